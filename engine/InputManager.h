@@ -1,0 +1,17 @@
+// InputManager: engine manager (SubsystemId 2), one global object, gInputManager.
+#pragma once
+
+#include "engine/Subsystem.h"
+
+namespace InputManager
+{
+class InputManager : public Subsystem
+{
+public:
+    void StartUp() override {}
+    void ShutDown() override {}
+    void Reserved() override {}
+};
+}
+
+extern InputManager::InputManager gInputManager;
