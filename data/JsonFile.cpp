@@ -1,0 +1,49 @@
+#include "data/JsonFile.h"
+
+#include <cstdio>
+#include <iostream>
+
+#include <rapidjson/error/en.h>
+
+#include "data/LoadReport.h"
+
+std::string JsonParseErrorText(const rapidjson::Document& document)
+{
+    return std::string(rapidjson::GetParseError_En(document.GetParseError())) + " (at offset " +
+           std::to_string(document.GetErrorOffset()) + ")";
+}
+
+bool ReadJsonFile(std::unique_ptr<char[]>& buffer, const std::string& path, rapidjson::Document& document)
+{
+    buffer.reset();
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file)
+    {
+        std::cerr << "File not found or cannot be opened!" << std::endl;
+        return false;
+    }
+    long length = -1;
+    if (std::fseek(file, 0, SEEK_END) == 0)
+        length = std::ftell(file);
+    // A folder opens on Linux but has no length to read: treat it as a file that cannot be opened.
+    if (length < 0 || std::fseek(file, 0, SEEK_SET) != 0)
+    {
+        std::fclose(file);
+        std::cerr << "File not found or cannot be opened!" << std::endl;
+        return false;
+    }
+    std::unique_ptr<char[]> text(new char[static_cast<size_t>(length) + 1]);
+    const size_t read = std::fread(text.get(), 1, static_cast<size_t>(length), file);
+    text[read] = '\0';
+    std::fclose(file);
+
+    document.ParseInsitu(text.get());
+    if (document.HasParseError())
+    {
+        std::cout << "\nparser error\n";
+        ShowLoadError(JsonParseErrorText(document));
+        return false;
+    }
+    buffer = std::move(text);
+    return true;
+}

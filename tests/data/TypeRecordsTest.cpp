@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include "data/TypeRecords.h"
+#include "data/TempFolder.h"
+
+namespace
+{
+const std::string kTypes = "tests/data/records/types/";
+
+struct Output
+{
+    std::string out;
+    std::string err;
+    std::string Both() const { return out + err; }
+};
+
+template <typename Call>
+Output Capture(Call call)
+{
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    call();
+    Output result;
+    result.out = testing::internal::GetCapturedStdout();
+    result.err = testing::internal::GetCapturedStderr();
+    return result;
+}
+
+class TypeRecordsTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        gEnemyInfoTable.clear();
+        gBulletInfoTable.clear();
+        gDestructInfoTable.clear();
+        gEventInfoTable.clear();
+    }
+};
+}
+
+TEST_F(TypeRecordsTest, GoodFilesFillEveryKindOfField)
+{
+    TempFolder enemies, bullets, blocks, events;
+    enemies.Write("a.json", ReadWholeFile(kTypes + "enemy.json"));
+    bullets.Write("a.json", ReadWholeFile(kTypes + "bullet.json"));
+    blocks.Write("a.json", ReadWholeFile(kTypes + "destructible.json"));
+    events.Write("a.json", ReadWholeFile(kTypes + "event.json"));
+    const Output output = Capture([&] {
+        LoadEnemyInfoDir(enemies.Path());
+        LoadBulletInfoDir(bullets.Path());
+        LoadDestructInfoDir(blocks.Path());
+        LoadEventInfoDir(events.Path());
+    });
+    EXPECT_EQ(output.Both(), "");
+
+    const EnemyInfo& basher = gEnemyInfoTable.at("Basher");
+    EXPECT_EQ(basher.TextureType, 300);
+    EXPECT_FLOAT_EQ(basher.HitDamage, 7.5f);
+    EXPECT_FLOAT_EQ(basher.Health, 100.0f); // a float written as an integer
+    EXPECT_EQ(basher.MoveDirection, -1);
+    EXPECT_FLOAT_EQ(basher.ImpactOnPlayer.y, 15.0f);
+    EXPECT_EQ(basher.ImpactOnPlayer.z, 0.0f);
+    EXPECT_TRUE(basher.IsPatroling);
+    EXPECT_FALSE(basher.IsChasing);
+
+    const BulletInfo& bullet = gBulletInfoTable.at("LeecherBullet");
+    EXPECT_TRUE(bullet.Destroyable);
+    EXPECT_FLOAT_EQ(bullet.Range, 80.0f);
+    EXPECT_FLOAT_EQ(gDestructInfoTable.at("RockBlock").AABBScale.x, 8.0f);
+    EXPECT_FLOAT_EQ(gEventInfoTable.at("Torch").Rotation, 0.25f);
+
+    PlayerInfo player;
+    EXPECT_EQ(Capture([&] { LoadPlayerInfo(kTypes + "player.json", player); }).Both(), "");
+    EXPECT_EQ(player.Name, "Vesker");
+    EXPECT_EQ(player.JumpCounter, 2);
+    EXPECT_FLOAT_EQ(player.Position.x, 1.5f);
+    EXPECT_FLOAT_EQ(player.Position.y, -2.0f);
+    EXPECT_TRUE(player.UpdateGravity);
+    EXPECT_FLOAT_EQ(player.PlayerAOERadius, 6.0f);
+}
+
+TEST_F(TypeRecordsTest, DefaultsMatchTheGameObjectTypesOfEachKind)
+{
+    EXPECT_EQ(EnemyInfo{}.GameObjType, 8);
+    EXPECT_EQ(EnemyInfo{}.TextureType, 999);
+    EXPECT_EQ(EnemyInfo{}.LayerType, 4);
+    EXPECT_EQ(DestructInfo{}.GameObjType, 12);
+    EXPECT_EQ(DestructInfo{}.TextureType, 999);
+    EXPECT_EQ(DestructInfo{}.LayerType, 3);
+    // A kind placed by a level but given by no file reads as a default record.
+    EXPECT_EQ(gEnemyInfoTable["Missing"].Name, "");
+    EXPECT_EQ(gEnemyInfoTable["Missing"].TextureType, 999);
+}
+
+// Each bad file is skipped with its report, and the good file beside it still loads.
+TEST_F(TypeRecordsTest, BadFilesAreReportedAndSkipped)
+{
+    const std::string good = ReadWholeFile(kTypes + "enemy.json");
+    struct Case
+    {
+        const char* fault;
+        std::string text;
+        const char* detail;
+    };
+    const Case cases[] = {
+        {"parse error", ReplaceOnce(good, "}", ""), "parser error"},
+        {"empty file", "", "parser error"},
+        {"missing member", ReplaceOnce(good, "\"HitUpCounter\": 2,", ""), "\"HitUpCounter\" is missing"},
+        {"int written as float", ReplaceOnce(good, "\"LayerType\": 4", "\"LayerType\": 4.0"), "\"LayerType\" is not"},
+        {"bool written as int", ReplaceOnce(good, "\"IsHit\": false", "\"IsHit\": 0"), "\"IsHit\" is not"},
+        {"string written as number", ReplaceOnce(good, "\"Basher\"", "7"), "\"Name\" is not"},
+        {"xy without y", ReplaceOnce(good, "{\"x\": 20, \"y\": 15}", "{\"x\": 20}"), "\"ImpactOnPlayer\" is not"},
+        {"root value not an object", "{\"EnemyInfo\": [1, 2]}", "\"EnemyInfo\" is not"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.fault);
+        gEnemyInfoTable.clear();
+        TempFolder folder;
+        const std::string bad = folder.Write("bad.json", c.text);
+        folder.Write("good.json", ReplaceOnce(good, "\"Basher\"", "\"Hono\""));
+        const Output output = Capture([&] { LoadEnemyInfoDir(folder.Path()); });
+        EXPECT_NE(output.err.find(bad + " failed to load, continue loading..."), std::string::npos) << output.err;
+        EXPECT_NE(output.Both().find(c.detail), std::string::npos) << output.Both();
+        EXPECT_EQ(gEnemyInfoTable.count("Basher"), 0u);
+        EXPECT_EQ(gEnemyInfoTable.count("Hono"), 1u);
+    }
+}
+
+TEST_F(TypeRecordsTest, FolderAndFileLevelCases)
+{
+    const Output missingFolder = Capture([] { LoadBulletInfoDir("tests/data/records/no_such_folder/"); });
+    EXPECT_NE(missingFolder.err.find("No files found!"), std::string::npos);
+
+    TempFolder folder;
+    folder.Write("notes.txt", "not a record");
+    folder.Write("other.json", "{\"SomethingElse\": {}}");
+    const std::string base = ReadWholeFile(kTypes + "destructible.json");
+    folder.Write("first.json", ReplaceOnce(base, "\"Health\": 30", "\"Health\": 1"));
+    const Output output = Capture([&] { LoadDestructInfoDir(folder.Path()); });
+    // A file without the root key is passed over silently; only "*.json" files count.
+    EXPECT_EQ(output.Both(), "");
+    ASSERT_EQ(gDestructInfoTable.size(), 1u);
+    EXPECT_FLOAT_EQ(gDestructInfoTable.at("RockBlock").Health, 1.0f);
+
+    // An event file that fails reports on standard error only, without a message box of its own.
+    TempFolder events;
+    const std::string bad = events.Write("bad.json", "{\"EventInfo\": {\"Name\": \"Flare\"}}");
+    const Output eventOutput = Capture([&] { LoadEventInfoDir(events.Path()); });
+    EXPECT_NE(eventOutput.err.find(bad + " failed to load, continue loading..."), std::string::npos);
+    EXPECT_EQ(eventOutput.err.find("ERROR"), std::string::npos) << eventOutput.err;
+    EXPECT_TRUE(gEventInfoTable.empty());
+}
+
+TEST_F(TypeRecordsTest, PlayerInfoIsLeftAsItWasWhenItsFileFails)
+{
+    TempFolder folder;
+    const std::string incomplete =
+        folder.Write("player.json", ReplaceOnce(ReadWholeFile(kTypes + "player.json"), "\"AirSlash\": false", ""));
+    const std::string paths[] = {folder.Path() + "absent.json", incomplete};
+    for (const std::string& path : paths)
+    {
+        SCOPED_TRACE(path);
+        PlayerInfo info;
+        info.Speed = 3.0f;
+        const Output output = Capture([&] { LoadPlayerInfo(path, info); });
+        EXPECT_NE(output.err.find(path + " failed to load, continue loading..."), std::string::npos);
+        EXPECT_FLOAT_EQ(info.Speed, 3.0f);
+        EXPECT_EQ(info.Name, "");
+    }
+}
