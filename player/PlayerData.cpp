@@ -1,0 +1,193 @@
+#include "player/PlayerData.h"
+
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <unistd.h>
+
+#include "player/Charts.h"
+#include "player/SaveFile.h"
+
+PlayerData gPlayerData;
+
+namespace
+{
+// The skills' bonuses by level 0, 1, 2; any other level gives nothing.
+constexpr float kBladeMasteryBonus[] = {0.0f, 0.25f, 0.5f};
+constexpr float kComboFrenzyBonus[] = {0.0f, 0.25f, 0.5f};
+constexpr float kSoulBladeAttackBonus[] = {0.0f, 0.3f, 0.7f};
+constexpr float kToughenBodyDefense[] = {0.0f, 10.0f, 25.0f};
+constexpr float kSoulBladeDefense[] = {0.0f, 5.0f, 10.0f};
+
+float ByLevel(const float (&table)[3], int level)
+{
+    return (level >= 1 && level <= 2) ? table[level] : 0.0f;
+}
+
+// The combo factor grows with the hits of the running combo.
+float ComboFactor(unsigned int comboCount)
+{
+    if (comboCount >= 20)
+        return 1.0f;
+    if (comboCount >= 15)
+        return 0.5f;
+    if (comboCount >= 10)
+        return 0.25f;
+    return 0.0f;
+}
+
+// Written beside the save and renamed over it, so a crash mid-write never leaves half a save.
+bool WriteWholeFile(const std::string& path, const std::string& text)
+{
+    const std::string temporary = path + ".tmp";
+    FILE* file = std::fopen(temporary.c_str(), "w");
+    if (!file)
+        return false;
+    const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size() && std::fflush(file) == 0 &&
+                         fsync(fileno(file)) == 0;
+    const bool closed = std::fclose(file) == 0;
+    if (!written || !closed || std::rename(temporary.c_str(), path.c_str()) != 0)
+    {
+        std::remove(temporary.c_str());
+        return false;
+    }
+    return true;
+}
+}
+
+LevelStats StatsAtLevel(int level)
+{
+    LevelStats stats;
+    stats.levelExp = 100 * level;
+    stats.maxHealth = static_cast<float>((level + 2 * (level / 5)) * 10 + 190);
+    stats.attack = static_cast<float>((level + level / 3) * 5 + 30);
+    stats.defense = static_cast<float>((level / 4 + level / 15) * 5);
+    return stats;
+}
+
+PlayerData::PlayerData()
+{
+    // No player object exists yet, so the level-up display would show nothing: only the stats rise.
+    RaiseLevel();
+    LoadExpChart();
+    LoadSoulChart();
+}
+
+int PlayerData::SkillLevel(int skill) const
+{
+    if (skill < 0 || skill >= static_cast<int>(skills.size()))
+        return 0;
+    return skills[skill];
+}
+
+void PlayerData::RaiseLevel()
+{
+    ++Level;
+    if (Level != 1)
+        ++SkillPoints;
+    // The old threshold must be positive; everything that sets it keeps it at 100 x Level.
+    if (LevelExp > 0)
+        CurrExp %= LevelExp;
+    const LevelStats stats = StatsAtLevel(Level);
+    LevelExp = stats.levelExp;
+    MaxHealth = CurrHealth = stats.maxHealth;
+    Attack = stats.attack;
+    Defense = stats.defense;
+}
+
+void PlayerData::LevelUp()
+{
+    RaiseLevel();
+}
+
+void PlayerData::ResetProgress()
+{
+    Level = 0;
+    CurrExp = 0;
+    LevelExp = 100;
+    CurrHealth = MaxHealth = Attack = Defense = 0.0f;
+    SkillPoints = 0;
+    skills.assign(PlayerSkill::COUNT, 0);
+    Saved_Level = 0;
+    heldSoulTypes.clear();
+    RaiseLevel();
+}
+
+void PlayerData::NewGame()
+{
+    saveEnabled = true;
+    ResetProgress();
+    Save();
+}
+
+void PlayerData::Save()
+{
+    if (!saveEnabled)
+        return;
+    std::ostringstream text;
+    WriteSaveFile(*this, text);
+    if (!WriteWholeFile(savePath, text.str()))
+        std::cerr << "Warning: could not write the save file " << savePath << "; the last save is kept\n";
+}
+
+void PlayerData::Load()
+{
+    saveEnabled = true;
+    std::ifstream in(savePath);
+    std::string problem;
+    if (!in)
+    {
+        std::cerr << "Warning: no save file at " << savePath << "; starting a new game\n";
+        ResetProgress();
+        return;
+    }
+    if (!ReadSaveFile(in, *this, problem))
+    {
+        std::cerr << "Warning: the save file " << savePath << " cannot be read (" << problem
+                  << "); starting a new game\n";
+        ResetProgress();
+        return;
+    }
+    if (!problem.empty())
+        std::cerr << "Warning: the save file " << savePath << " had values out of range (" << problem
+                  << "); they were brought into range\n";
+}
+
+void PlayerData::LoadExpChart(const std::string& path)
+{
+    std::ifstream in(path);
+    if (in)
+        ReadExpChart(in, expChart);
+}
+
+void PlayerData::LoadSoulChart(const std::string& path)
+{
+    std::ifstream in(path);
+    if (in)
+        ReadSoulChart(in, soulChart);
+}
+
+float PlayerData::AttackBonus(unsigned int comboCount, int soulsHeld) const
+{
+    float bonus = ByLevel(kBladeMasteryBonus, SkillLevel(PlayerSkill::BLADE_MASTERY));
+    bonus += ByLevel(kComboFrenzyBonus, SkillLevel(PlayerSkill::COMBO_FRENZY)) * ComboFactor(comboCount);
+    if (soulsHeld != 0)
+        bonus += ByLevel(kSoulBladeAttackBonus, SkillLevel(PlayerSkill::SOUL_BLADE));
+    return bonus;
+}
+
+float PlayerData::DefenseFraction(int soulsHeld) const
+{
+    float extra = ByLevel(kToughenBodyDefense, SkillLevel(PlayerSkill::TOUGHEN_BODY));
+    if (soulsHeld != 0)
+        extra += ByLevel(kSoulBladeDefense, SkillLevel(PlayerSkill::SOUL_BLADE));
+    return (Defense + extra) / 100.0f;
+}
+
+void GainExp(unsigned int amount)
+{
+    gPlayerData.CurrExp += static_cast<int>(static_cast<float>(amount));
+    if (gPlayerData.CurrExp >= gPlayerData.LevelExp && gPlayerData.Level < kMaxCharacterLevel)
+        gPlayerData.LevelUp();
+}

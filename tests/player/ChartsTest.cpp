@@ -1,0 +1,42 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "player/Charts.h"
+#include "player/PlayerSkill.h"
+
+TEST(ExpChartTest, ReadsKindAndValuePairs)
+{
+    std::map<std::string, int> chart;
+    std::istringstream in("Scanvenger 10\nBasher\t25 Scanvenger 12\nLeecher -4\nGenbu");
+    ReadExpChart(in, chart);
+    EXPECT_EQ(chart["Scanvenger"], 12); // a kind named twice keeps the later value
+    EXPECT_EQ(chart["Basher"], 25);
+    EXPECT_EQ(chart["Leecher"], 0); // negative EXP would ask for billions of orbs
+    EXPECT_EQ(chart.at("Genbu"), 0);
+}
+
+TEST(SoulChartTest, ExpandsWeightsIntoDrawableLists)
+{
+    std::map<std::string, std::vector<int>> chart;
+    std::istringstream in("Leecher Health 3\n Revive 1 END\n"
+                          "Basher Attack 0 END\n"
+                          "Dark Sword 2 END\n"
+                          "Leecher Defense 1 END\n"
+                          "Statue Speed 1000000 END");
+    ReadSoulChart(in, chart);
+    EXPECT_EQ(chart["Leecher"], (std::vector<int>{1, 1, 1, 5, 4}));
+    EXPECT_EQ(chart.count("Basher"), 0u);
+    EXPECT_EQ(chart["Dark"], (std::vector<int>{0, 0}));
+    EXPECT_EQ(chart["Statue"].size(), static_cast<std::size_t>(kMaxSoulWeight));
+}
+
+TEST(SoulChartTest, WordsAreMatchedExactly)
+{
+    EXPECT_EQ(SoulTypeFromWord("Health"), SoulType::HEALTH);
+    EXPECT_EQ(SoulTypeFromWord("Attack"), SoulType::ATTACK);
+    EXPECT_EQ(SoulTypeFromWord("Speed"), SoulType::SPEED);
+    EXPECT_EQ(SoulTypeFromWord("Defense"), SoulType::DEFENSE);
+    EXPECT_EQ(SoulTypeFromWord("Revive"), SoulType::REVIVE);
+    EXPECT_EQ(SoulTypeFromWord("health"), SoulType::NONE);
+}
