@@ -11,6 +11,9 @@ public:
     void StartUp() override {}
     void ShutDown() override {}
     void Reserved() override {}
+
+    // Draws the objects of layers up to 10 into the scene target.
+    void DrawWorldLayers() {}
 };
 }
 

@@ -11,6 +11,11 @@ public:
     void StartUp() override {}
     void ShutDown() override {}
     void Reserved() override {}
+
+    // Called by the frame before drawing; waits there while the device cannot be used.
+    void CheckDevice() {}
+    // The rest of the frame after the world layers: post passes, overlay layers, particles, text, present.
+    void RenderFrame() {}
 };
 }
 

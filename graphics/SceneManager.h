@@ -3,6 +3,8 @@
 
 #include "engine/Subsystem.h"
 
+#include <string>
+
 namespace nameSceneManager
 {
 class SceneManager : public Subsystem
@@ -11,6 +13,9 @@ public:
     void StartUp() override {}
     void ShutDown() override {}
     void Reserved() override {}
+
+    // Shows the area title card with the name in the colour 0xRRGGBB.
+    void ShowAreaTitle(const std::string& /*name*/, unsigned int /*colour*/) {}
 };
 }
 
