@@ -6,6 +6,7 @@
 #include <sstream>
 #include <unistd.h>
 
+#include "platform/Random.h"
 #include "player/Charts.h"
 #include "player/SaveFile.h"
 
@@ -166,6 +167,14 @@ void PlayerData::LoadSoulChart(const std::string& path)
     std::ifstream in(path);
     if (in)
         ReadSoulChart(in, soulChart);
+}
+
+int PlayerData::DrawSoulDrop(const std::string& kind) const
+{
+    const auto found = soulChart.find(kind);
+    if (found == soulChart.end() || found->second.empty())
+        return SoulType::NONE;
+    return found->second[static_cast<std::size_t>(platform::Random15()) % found->second.size()];
 }
 
 float PlayerData::AttackBonus(unsigned int comboCount, int soulsHeld) const

@@ -62,6 +62,8 @@ struct PlayerData
 
     float AttackBonus(unsigned int comboCount, int soulsHeld) const;
     float DefenseFraction(int soulsHeld) const;
+    // One soul type drawn at random from a kind's soul chart; 0 (no soul) for a kind without one.
+    int DrawSoulDrop(const std::string& kind) const;
     // The level of a skill, 0 for an index outside the ten.
     int SkillLevel(int skill) const;
 

@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "player/Charts.h"
+#include "player/PlayerData.h"
 #include "player/PlayerSkill.h"
 
 TEST(ExpChartTest, ReadsKindAndValuePairs)
@@ -39,4 +40,17 @@ TEST(SoulChartTest, WordsAreMatchedExactly)
     EXPECT_EQ(SoulTypeFromWord("Defense"), SoulType::DEFENSE);
     EXPECT_EQ(SoulTypeFromWord("Revive"), SoulType::REVIVE);
     EXPECT_EQ(SoulTypeFromWord("health"), SoulType::NONE);
+}
+
+TEST(SoulChartTest, DropsComeFromTheKindsListOrNotAtAll)
+{
+    PlayerData record = gPlayerData;
+    record.soulChart = {{"Leecher", {1, 1, 1, 5}}, {"Empty", {}}};
+    for (int draw = 0; draw < 50; ++draw)
+    {
+        const int type = record.DrawSoulDrop("Leecher");
+        EXPECT_TRUE(type == SoulType::HEALTH || type == SoulType::REVIVE) << type;
+    }
+    EXPECT_EQ(record.DrawSoulDrop("Empty"), SoulType::NONE);
+    EXPECT_EQ(record.DrawSoulDrop("Nobody"), SoulType::NONE);
 }
