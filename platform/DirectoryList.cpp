@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-namespace Platform
+namespace platform
 {
 namespace
 {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace Platform
+namespace platform
 {
 // Names only (no folder part), e.g. ListFiles("./bin/data/enemy_data/", ".json") gives "Basher.json".
 // The extension is matched case-sensitively, as the loaders' "*.json" pattern is on Linux.

@@ -1,8 +1,0 @@
-#include "data/LoadReport.h"
-
-#include <iostream>
-
-void ShowLoadError(const std::string& text)
-{
-    std::cerr << "ERROR: " << text << std::endl;
-}
