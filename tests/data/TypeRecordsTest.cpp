@@ -1,30 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "data/TypeRecords.h"
+#include "data/CapturedReports.h"
 #include "data/TempFolder.h"
 
 namespace
 {
 const std::string kTypes = "tests/data/records/types/";
-
-struct Output
-{
-    std::string out;
-    std::string err;
-    std::string Both() const { return out + err; }
-};
-
-template <typename Call>
-Output Capture(Call call)
-{
-    testing::internal::CaptureStdout();
-    testing::internal::CaptureStderr();
-    call();
-    Output result;
-    result.out = testing::internal::GetCapturedStdout();
-    result.err = testing::internal::GetCapturedStderr();
-    return result;
-}
 
 class TypeRecordsTest : public testing::Test
 {
@@ -46,13 +28,13 @@ TEST_F(TypeRecordsTest, GoodFilesFillEveryKindOfField)
     bullets.Write("a.json", ReadWholeFile(kTypes + "bullet.json"));
     blocks.Write("a.json", ReadWholeFile(kTypes + "destructible.json"));
     events.Write("a.json", ReadWholeFile(kTypes + "event.json"));
-    const Output output = Capture([&] {
+    const Reports output = CaptureReports([&] {
         LoadEnemyInfoDir(enemies.Path());
         LoadBulletInfoDir(bullets.Path());
         LoadDestructInfoDir(blocks.Path());
         LoadEventInfoDir(events.Path());
     });
-    EXPECT_EQ(output.Both(), "");
+    EXPECT_TRUE(output.Quiet());
 
     const EnemyInfo& basher = gEnemyInfoTable.at("Basher");
     EXPECT_EQ(basher.TextureType, 300);
@@ -71,7 +53,7 @@ TEST_F(TypeRecordsTest, GoodFilesFillEveryKindOfField)
     EXPECT_FLOAT_EQ(gEventInfoTable.at("Torch").Rotation, 0.25f);
 
     PlayerInfo player;
-    EXPECT_EQ(Capture([&] { LoadPlayerInfo(kTypes + "player.json", player); }).Both(), "");
+    EXPECT_TRUE(CaptureReports([&] { LoadPlayerInfo(kTypes + "player.json", player); }).Quiet());
     EXPECT_EQ(player.Name, "Vesker");
     EXPECT_EQ(player.JumpCounter, 2);
     EXPECT_FLOAT_EQ(player.Position.x, 1.5f);
@@ -120,9 +102,9 @@ TEST_F(TypeRecordsTest, BadFilesAreReportedAndSkipped)
         TempFolder folder;
         const std::string bad = folder.Write("bad.json", c.text);
         folder.Write("good.json", ReplaceOnce(good, "\"Basher\"", "\"Hono\""));
-        const Output output = Capture([&] { LoadEnemyInfoDir(folder.Path()); });
-        EXPECT_NE(output.err.find(bad + " failed to load, continue loading..."), std::string::npos) << output.err;
-        EXPECT_NE(output.Both().find(c.detail), std::string::npos) << output.Both();
+        const Reports output = CaptureReports([&] { LoadEnemyInfoDir(folder.Path()); });
+        EXPECT_TRUE(output.HasBox(bad + " failed to load, continue loading..."));
+        EXPECT_TRUE(output.Printed(c.detail) || output.BoxContains(c.detail)) << output.err;
         EXPECT_EQ(gEnemyInfoTable.count("Basher"), 0u);
         EXPECT_EQ(gEnemyInfoTable.count("Hono"), 1u);
     }
@@ -130,26 +112,26 @@ TEST_F(TypeRecordsTest, BadFilesAreReportedAndSkipped)
 
 TEST_F(TypeRecordsTest, FolderAndFileLevelCases)
 {
-    const Output missingFolder = Capture([] { LoadBulletInfoDir("tests/data/records/no_such_folder/"); });
-    EXPECT_NE(missingFolder.err.find("No files found!"), std::string::npos);
+    const Reports missingFolder = CaptureReports([] { LoadBulletInfoDir("tests/data/records/no_such_folder/"); });
+    EXPECT_TRUE(missingFolder.HasBox("No files found!"));
 
     TempFolder folder;
     folder.Write("notes.txt", "not a record");
     folder.Write("other.json", "{\"SomethingElse\": {}}");
     const std::string base = ReadWholeFile(kTypes + "destructible.json");
     folder.Write("first.json", ReplaceOnce(base, "\"Health\": 30", "\"Health\": 1"));
-    const Output output = Capture([&] { LoadDestructInfoDir(folder.Path()); });
+    const Reports output = CaptureReports([&] { LoadDestructInfoDir(folder.Path()); });
     // A file without the root key is passed over silently; only "*.json" files count.
-    EXPECT_EQ(output.Both(), "");
+    EXPECT_TRUE(output.Quiet());
     ASSERT_EQ(gDestructInfoTable.size(), 1u);
     EXPECT_FLOAT_EQ(gDestructInfoTable.at("RockBlock").Health, 1.0f);
 
     // An event file that fails reports on standard error only, without a message box of its own.
     TempFolder events;
     const std::string bad = events.Write("bad.json", "{\"EventInfo\": {\"Name\": \"Flare\"}}");
-    const Output eventOutput = Capture([&] { LoadEventInfoDir(events.Path()); });
-    EXPECT_NE(eventOutput.err.find(bad + " failed to load, continue loading..."), std::string::npos);
-    EXPECT_EQ(eventOutput.err.find("ERROR"), std::string::npos) << eventOutput.err;
+    const Reports eventOutput = CaptureReports([&] { LoadEventInfoDir(events.Path()); });
+    EXPECT_TRUE(eventOutput.Printed(bad + " failed to load, continue loading..."));
+    EXPECT_TRUE(eventOutput.boxes.empty());
     EXPECT_TRUE(gEventInfoTable.empty());
 }
 
@@ -164,8 +146,8 @@ TEST_F(TypeRecordsTest, PlayerInfoIsLeftAsItWasWhenItsFileFails)
         SCOPED_TRACE(path);
         PlayerInfo info;
         info.Speed = 3.0f;
-        const Output output = Capture([&] { LoadPlayerInfo(path, info); });
-        EXPECT_NE(output.err.find(path + " failed to load, continue loading..."), std::string::npos);
+        const Reports output = CaptureReports([&] { LoadPlayerInfo(path, info); });
+        EXPECT_TRUE(output.HasBox(path + " failed to load, continue loading..."));
         EXPECT_FLOAT_EQ(info.Speed, 3.0f);
         EXPECT_EQ(info.Name, "");
     }
