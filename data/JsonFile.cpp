@@ -5,7 +5,7 @@
 
 #include <rapidjson/error/en.h>
 
-#include "data/DataReport.h"
+#include "data/LoadReport.h"
 
 std::string JsonParseErrorText(const rapidjson::Document& document)
 {
@@ -41,7 +41,7 @@ bool ReadJsonFile(std::unique_ptr<char[]>& buffer, const std::string& path, rapi
     if (document.HasParseError())
     {
         std::cout << "\nparser error\n";
-        ShowDataError(JsonParseErrorText(document));
+        ShowLoadError(JsonParseErrorText(document));
         return false;
     }
     buffer = std::move(text);

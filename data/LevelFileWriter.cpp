@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "data/DataReport.h"
+#include "data/LoadReport.h"
 
 std::string FormatLevelNumber(float value)
 {
@@ -157,7 +157,7 @@ bool WriteLevelFiles(const std::string& base, const LevelFileSet& level,
             std::remove(temporary.c_str());
             for (const std::string& done : written)
                 std::remove(done.c_str());
-            ShowDataError("Failed to create save file\n" + path);
+            ShowLoadError("Failed to create save file\n" + path);
             return false;
         }
         written.push_back(temporary);
@@ -168,7 +168,7 @@ bool WriteLevelFiles(const std::string& base, const LevelFileSet& level,
         {
             for (size_t j = i; j < written.size(); ++j)
                 std::remove(written[j].c_str());
-            ShowDataError("Failed to create save file\n" + files[i].first);
+            ShowLoadError("Failed to create save file\n" + files[i].first);
             return false;
         }
     }

@@ -5,7 +5,7 @@
 
 #include "data/JsonFields.h"
 #include "data/JsonFile.h"
-#include "data/DataReport.h"
+#include "data/LoadReport.h"
 #include "platform/DirectoryList.h"
 
 EnemyInfoTable& EnemyInfoTableInstance()
@@ -217,7 +217,7 @@ void LoadInfoDir(const std::string& folder, const char* rootKey, std::map<std::s
     const std::vector<std::string> files = platform::ListFiles(folder, ".json");
     if (files.empty())
     {
-        ShowDataError("No files found!");
+        ShowLoadError("No files found!");
         return;
     }
     for (const std::string& name : files)
@@ -228,7 +228,7 @@ void LoadInfoDir(const std::string& folder, const char* rootKey, std::map<std::s
         if (result == ReadResult::Read)
             table[record.Name] = record;
         else if (result == ReadResult::Failed && reporter == Reporter::MessageBox)
-            ShowDataError(FailedToLoad(path));
+            ShowLoadError(FailedToLoad(path));
         else if (result == ReadResult::Failed)
             std::cerr << FailedToLoad(path) << std::endl;
     }
@@ -238,7 +238,7 @@ void LoadInfoDir(const std::string& folder, const char* rootKey, std::map<std::s
 void LoadPlayerInfo(const std::string& path, PlayerInfo& info)
 {
     if (ReadRecordFile(path, "PlayerInfo", info) == ReadResult::Failed)
-        ShowDataError(FailedToLoad(path));
+        ShowLoadError(FailedToLoad(path));
 }
 
 void LoadEnemyInfoDir(const std::string& folder)

@@ -1,8 +1,8 @@
-#include "data/DataReport.h"
+#include "data/LoadReport.h"
 
 #include "platform/MessageBox.h"
 
-void ShowDataError(const std::string& text)
+void ShowLoadError(const std::string& text)
 {
     platform::ShowMessageBox("ERROR", text);
 }
