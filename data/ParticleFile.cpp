@@ -9,9 +9,11 @@
 #include "data/JsonFields.h"
 #include "data/JsonFile.h"
 #include "data/LoadReport.h"
+#include "platform/FileDialog.h"
 
 namespace
 {
+const char* const kParticleFolder = "./bin/data/particle_data";
 const char* const kExtension = ".json";
 
 // One member line: the quoted key, a tab, three spaces, the colon and the value.
@@ -183,4 +185,12 @@ bool WriteParticleFile(const std::string& path, const ParticleConfig& config)
         return false;
     }
     return true;
+}
+
+void SaveParticleData(const ParticleConfig& config)
+{
+    platform::ChooseSaveFile(kParticleFolder, [config](const std::optional<std::string>& path) {
+        if (path)
+            WriteParticleFile(*path, config);
+    });
 }

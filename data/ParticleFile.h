@@ -13,6 +13,9 @@
 // Fills config from the file. A file that cannot be read or parsed is reported as
 // "<path> failed to load, continue loading..." and leaves config as it was.
 void LoadParticleData(const std::string& path, ParticleConfig& config);
+// Opens the save dialog in "./bin/data/particle_data"; the config as it is now is written to the
+// chosen file, or nowhere when the dialog is cancelled.
+void SaveParticleData(const ParticleConfig& config);
 
 // Reads the members of the root's "ParticleData" (nothing without it); a member that is missing or of
 // another kind keeps the config's value and is reported with the file's path and the key.

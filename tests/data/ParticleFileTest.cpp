@@ -4,6 +4,7 @@
 
 #include "data/ParticleFile.h"
 #include "data/TempFolder.h"
+#include "platform/FileDialog.h"
 
 namespace
 {
@@ -206,4 +207,20 @@ TEST(ParticleFileTest, FailedWriteKeepsTheOldFile)
     EXPECT_FALSE(WriteParticleFile(path, SampleConfig()));
     EXPECT_NE(testing::internal::GetCapturedStderr().find("Failed to create save file"), std::string::npos);
     EXPECT_EQ(ReadWholeFile(path), "old");
+}
+
+TEST(ParticleFileTest, CancelledSaveDialogWritesNothing)
+{
+    const auto filesIn = [](const std::string& folder) {
+        return std::distance(std::filesystem::directory_iterator(folder), {});
+    };
+    const auto before = filesIn(".");
+    SaveParticleData(SampleConfig());
+    platform::FileBrowser* dialog = platform::ActiveFileDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->Kind(), platform::FileDialogKind::Save);
+    dialog->Cancel();
+    EXPECT_EQ(platform::ActiveFileDialog(), nullptr);
+    EXPECT_EQ(filesIn("."), before);
+    EXPECT_FALSE(std::filesystem::exists(".json"));
 }
