@@ -1,0 +1,19 @@
+// qrv_assetgen [output folder]: draws, synthesises and writes every file of the game's ./bin data
+// (default "bin", run from the repository root). The output is the same on every run.
+#include <iostream>
+
+#include "Generators.h"
+
+int main(int argc, char** argv)
+{
+    assetgen::Output out(argc > 1 ? argv[1] : "bin");
+    assetgen::GenerateFont(out);
+    assetgen::GenerateStartUpSprites(out);
+    assetgen::GeneratePlayerSheet(out);
+    if (!out.Ok())
+    {
+        std::cerr << "qrv_assetgen: some files could not be written\n";
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,37 @@
+// Output: where the generators put their files, under one root folder (normally ./bin). Every text is
+// written with "\n" line ends and every number formatted in the "C" locale, so a second run reproduces
+// each file byte for byte.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "Canvas.h"
+
+namespace assetgen
+{
+
+class Output
+{
+public:
+    explicit Output(std::string root);
+
+    void WriteText(const std::string& relativePath, const std::string& text);
+    void WritePng(const std::string& relativePath, const Canvas& canvas);
+    void WriteBytes(const std::string& relativePath, const std::vector<std::uint8_t>& bytes);
+
+    // False once any write failed; the generator's exit code.
+    bool Ok() const { return ok; }
+
+private:
+    std::string PathFor(const std::string& relativePath);
+
+    std::string root;
+    bool ok = true;
+};
+
+// Numbers as the data files carry them: shortest form that reads back to the same float.
+std::string Num(double value);
+
+} // namespace assetgen
