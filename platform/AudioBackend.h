@@ -43,6 +43,8 @@ public:
     virtual void Pause(SourceId source) = 0;
     // Every queued buffer counts as processed afterwards.
     virtual void Stop(SourceId source) = 0;
+    // Back to the initial state, at the start, without playing.
+    virtual void Rewind(SourceId source) = 0;
     virtual SourceState State(SourceId source) = 0;
     virtual void SetGain(SourceId source, float gain) = 0;
     virtual void SetLooping(SourceId source, bool looping) = 0;

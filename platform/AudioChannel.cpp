@@ -24,6 +24,7 @@ void Channel::SetPaused(bool pause)
             backend->Play(source);
         return;
     }
+    // A sample that has played out stays silent until it is played again.
     if (backend->State(source) != SourceState::Stopped)
         backend->Play(source);
 }
@@ -136,6 +137,7 @@ void Channel::Start(Sound* newSound, bool startPaused)
     sound = newSound;
     backend->SetLooping(source, false);
     backend->AttachBuffer(source, newSound->buffer);
+    backend->Rewind(source);
     if (!paused)
         backend->Play(source);
 }

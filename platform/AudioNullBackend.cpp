@@ -87,6 +87,14 @@ void NullBackend::Stop(SourceId source)
     s.bufferOffset = 0;
 }
 
+void NullBackend::Rewind(SourceId source)
+{
+    Source& s = sources[source];
+    s.state = SourceState::Initial;
+    s.processed = 0;
+    s.bufferOffset = 0;
+}
+
 SourceState NullBackend::State(SourceId source)
 {
     return sources[source].state;

@@ -23,6 +23,7 @@ public:
     void Play(SourceId source) override;
     void Pause(SourceId source) override;
     void Stop(SourceId source) override;
+    void Rewind(SourceId source) override;
     SourceState State(SourceId source) override;
     void SetGain(SourceId source, float gain) override;
     void SetLooping(SourceId source, bool looping) override;

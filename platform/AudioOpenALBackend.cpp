@@ -88,6 +88,7 @@ public:
     void Play(SourceId source) override { alSourcePlay(source); }
     void Pause(SourceId source) override { alSourcePause(source); }
     void Stop(SourceId source) override { alSourceStop(source); }
+    void Rewind(SourceId source) override { alSourceRewind(source); }
 
     SourceState State(SourceId source) override
     {

@@ -85,6 +85,8 @@ Sound* System::CreateSample(const std::string& path)
 
 void System::Release(Sound* sound)
 {
+    if (!sound)
+        return;
     for (auto& channel : channels)
         if (channel->sound == sound)
             channel->Detach();
