@@ -1,19 +1,86 @@
 // GameObjectManager: engine manager (SubsystemId 9), one global object, gGameObjectManager.
+// Owns every object of the running game state (AllObjects) and keeps the lists they join between their
+// Init and their Free. Once a frame, after the state machines, collision and the actors' own updates,
+// Update runs the visibility test, rebuilds the transforms of visible objects, updates the soul pieces
+// and moves the moving objects. The frame draws the sorted draw list in runs of one texture: layers up
+// to 10 into the scene target (DrawWorldLayers), the rest after the post passes (DrawOverlayLayers).
+// Objects are deleted at once only by DestroyAll (level clear, shutdown); during a frame they are
+// freed and queued, and deleted by the collision update of the next frame before it tests any pair.
 #pragma once
 
+#include <list>
+#include <string>
+
+#include "engine/BaseObj.h"
+#include "engine/GameObj.h"
+#include "engine/MobileObj.h"
 #include "engine/Subsystem.h"
+
+namespace namePlayer
+{
+class Player;
+}
 
 namespace nameGameObjectManager
 {
+using DrawListIterator = std::list<nameGameObj::GameObj*>::iterator;
+
+// Draw order: lower layer first, then lower texture type; ties keep their insertion order.
+bool DrawsBefore(const nameGameObj::GameObj* a, const nameGameObj::GameObj* b);
+
 class GameObjectManager : public Subsystem
 {
 public:
-    void StartUp() override {}
-    void ShutDown() override {}
-    void Reserved() override {}
+    GameObjectManager();
 
-    // Draws the objects of layers up to 10 into the scene target.
-    void DrawWorldLayers() {}
+    void StartUp() override {}
+    void ShutDown() override;
+    void Reserved() override {}
+    void Update() override;
+
+    // Inserts the object at its place in the draw order, after every entry that is not behind it.
+    void AddToDrawList(nameGameObj::GameObj* object);
+    void AddToCulledList(nameGameObj::GameObj* object);
+    // Each returns whether the object was found and removed.
+    bool RemoveFromDrawList(nameGameObj::GameObj* object);
+    bool RemoveFromCulledList(nameGameObj::GameObj* object);
+
+    // The first registered object of that name, when it is the player; null otherwise.
+    namePlayer::Player* FindPlayer(const std::string& name);
+
+    // Draws layers up to 10 in runs of equal texture and remembers where the overlay starts.
+    void DrawWorldLayers();
+    // Draws from that start to the end of the draw list, with no layer limit.
+    void DrawOverlayLayers();
+
+    // all = false keeps the persistent objects, still registered; true deletes everything.
+    void DestroyAll(bool all);
+    // Frees the object now and deletes it at the next FlushDestroyQueue; queue an object once only.
+    void QueueDestroy(nameBaseObject::BaseObj* object);
+    void FlushDestroyQueue();
+    // Frees and deletes the level editor's line shapes (type 203, texture REDBOX) in the draw and
+    // culled lists; the collision debug sprites share type 203 but not the texture, and stay.
+    void DestroyEditorShapes();
+
+    float Gravity = -180.0f; // units per second squared
+    std::list<nameBaseObject::BaseObj*> AllObjects;
+    std::list<nameBaseObject::BaseObj*> RegisteredObjects;
+    std::list<nameGameObj::GameObj*> DrawableObjects;
+    std::list<nameGameObj::GameObj*> DrawList;
+    std::list<nameGameObj::GameObj*> CulledList;
+    std::list<nameMobileObj::MobileObj*> MobileObjects;
+    std::list<nameBaseObject::BaseObj*> DestroyQueue;
+    DrawListIterator OverlayStart;
+
+    // Hooks of the player layer, which this layer cannot name: the run-time test that a registered
+    // object is the player, and the soul pieces' step between the transform rebuild and the movement.
+    namePlayer::Player* (*castToPlayer)(nameBaseObject::BaseObj* object) = nullptr;
+    void (*updateSouls)() = nullptr;
+
+private:
+    // Walks [first, last) in runs of equal texture, skipping texture 999; stops before the first entry
+    // of a layer above maxLayer and returns where it stopped.
+    DrawListIterator DrawRuns(DrawListIterator first, DrawListIterator last, int maxLayer);
 };
 }
 

@@ -11,6 +11,9 @@ public:
     void StartUp() override {}
     void ShutDown() override {}
     void Reserved() override {}
+
+    // Motor speeds of the pad, 16-bit each.
+    void SetVibration(unsigned short left, unsigned short right) {}
 };
 }
 

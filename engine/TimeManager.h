@@ -11,6 +11,9 @@ public:
     void StartUp() override {}
     void ShutDown() override {}
     void Reserved() override {}
+
+    double realDeltaTime = 1.0 / 60.0; // seconds
+    double deltaTime = 1.0 / 60.0;     // scaled seconds
 };
 }
 

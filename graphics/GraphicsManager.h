@@ -1,21 +1,135 @@
 // GraphicsManager: engine manager (SubsystemId 4), one global object, gGraphicsManager.
+// Owns the OpenGL device on the game window, the four screen-size render targets of the post passes
+// (scene, object mask, emitter mask, refract), the shaders, the projection and view, and the camera.
+// StartUp (fourth in the start order) makes the window and the device; Update (after the scene and
+// font managers) eases the blur, updates the camera and computes the view radius culling uses. Each
+// frame the loop calls CheckDevice, BeginScene, gGameObjectManager.DrawWorldLayers, DrawTweakBars and
+// RenderFrame, which runs the mask and post passes, draws the layers above 10 and presents.
+// Matrices follow the row-vector convention (p' = p * M); the vertex shader turns the result into GL
+// clip space, so every position and size in world units holds as the game was tuned.
 #pragma once
 
+#include <list>
+#include <string>
+#include <vector>
+
+#include "engine/GameObj.h"
+#include "engine/Matrix.h"
 #include "engine/Subsystem.h"
+#include "engine/Vector3.h"
+#include "graphics/ResourceManager.h"
+#include "platform/GlQuad.h"
+#include "platform/GlRenderTarget.h"
+#include "platform/GlShader.h"
+
+namespace Camera
+{
+class Camera;
+}
 
 namespace GraphicsManager
 {
+using ObjectListIterator = std::list<nameGameObj::GameObj*>::iterator;
+
+// The fixed view: a field of view of pi/4 at aspect 1.6 whatever the window's shape, 1 to 180 units.
+constexpr float kFieldOfView = 3.14159265f / 4.0f;
+constexpr float kAspect = 1.6f;
+constexpr float kNearPlane = 1.0f;
+constexpr float kFarPlane = 180.0f;
+constexpr float kScreenFixedDistance = 60.0f; // eye distance of the screen-fixed view
+constexpr int kInitialRunLayer = 31;
+
+// Squared distance from the view's centre line to a screen corner on z = 0, for an eye `zoom` units away.
+float ViewRadiusSq(float zoom);
+// Left-handed perspective and look-at matrices in row-vector form.
+Matrix MakePerspectiveMatrix(float fieldOfView, float aspect, float nearPlane, float farPlane);
+// The view of the camera looking along +z from (x, y, -distance).
+Matrix MakeViewMatrix(float x, float y, float distance);
+
 class GraphicsManager : public Subsystem
 {
 public:
-    void StartUp() override {}
-    void ShutDown() override {}
+    // Window or device failing: the "ERROR" message box with the reason, then exit code 1.
+    void StartUp() override;
+    void ShutDown() override;
     void Reserved() override {}
+    void Update() override;
 
-    // Called by the frame before drawing; waits there while the device cannot be used.
+    // OpenGL never loses its device; the frame only goes on.
     void CheckDevice() {}
-    // The rest of the frame after the world layers: post passes, overlay layers, particles, text, present.
-    void RenderFrame() {}
+    void ToggleFullScreen();
+    // Releases every texture and the quad, rebuilds the targets at the current size and reloads every
+    // texture and sprite description in place; the shaders and the camera survive.
+    void ResetDevice();
+
+    // New records owned by the caller; the entry has texture 0 when the image cannot be read.
+    ResourceManager::TextureEntry* LoadTexture(const std::string& path);
+    ResourceManager::TextureEntry* CreateTexture(const std::string& path, const platform::Image& image);
+    void ReleaseTexture(ResourceManager::TextureEntry* entry);
+    // Null without a device.
+    ResourceManager::MeshInfo* CreateUnitQuad();
+    void ReleaseUnitQuad(ResourceManager::MeshInfo* mesh);
+
+    // Starts the tweak bars for an editor and sizes them to the window.
+    void InitAntTweakBar();
+    void DrawTweakBars();
+
+    // Frame steps, in the order the loop calls them.
+    void BeginScene();
+    // Draws [first, last), one texture type, in one draw call; see Render.cpp.
+    void DrawObjectRun(ObjectListIterator first, ObjectListIterator last, bool maskPass);
+    void DrawEffectList(ObjectListIterator first, ObjectListIterator last);
+    void RenderFrame();
+
+    // Drops a destroyed object's queued mask entry (an overlay object waits a frame for the mask).
+    void ForgetMaskObject(const nameGameObj::GameObj* object);
+
+    bool HasDevice() const { return deviceReady; }
+    // The back buffer's pixels, top row first (tests and screenshots).
+    void ReadBackBuffer(platform::Image& out);
+
+    Vector3 screenSize;
+    float gAlpha = 1.0f;
+    float gColor[3] = {1.0f, 1.0f, 1.0f};
+    std::list<nameGameObj::GameObj*> objectMaskList;
+    platform::RenderTarget sceneTarget;
+    platform::RenderTarget objectMaskTarget;
+    platform::RenderTarget emitterMaskTarget;
+    platform::RenderTarget refractTarget;
+    bool blurOn = false;
+    float blurRate = 0.0f;  // the blur shader's strength
+    float blurLimit = 0.0f; // ceiling of blurRate while blurOn
+    Matrix projection;
+    Matrix view;
+    Camera::Camera* camera = nullptr;
+    float viewRadiusSq = 0.0f;
+    bool fullScreen = false;
+    bool tweakBarsActive = false;
+    int lastRunLayer = kInitialRunLayer;
+
+private:
+    bool CreateRenderTargets();
+    void ReleaseRenderTargets();
+    bool CreateShaders(std::string& log);
+    void ReleaseShaders();
+    void SetRenderStates();
+    void ReadScreenSize();
+
+    void SetViewForLayer(int layer);
+    // Appends the quad of one object (or particle, glyph) to the pending instances.
+    void AddQuad(const Matrix& world, const Matrix& texTransform, const float colour[3], float alpha);
+    void FlushQuads(const platform::ShaderProgram& program);
+    void DrawPostQuad(const platform::ShaderProgram& program);
+
+    bool deviceReady = false;
+    platform::ShaderProgram normalShader;
+    platform::ShaderProgram refractShader;
+    platform::ShaderProgram blurShader;
+    int refractScaleRange = -1;
+    int blurRateLocation = -1;
+    unsigned whiteTexture = 0; // bound for a type whose image did not load
+    Matrix viewProjection;
+    std::vector<platform::QuadInstance> pendingQuads;
 };
 }
 

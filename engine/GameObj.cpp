@@ -1,0 +1,145 @@
+#include "engine/GameObj.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Camera.h"
+#include "engine/GameObjectManager.h"
+#include "graphics/GraphicsManager.h"
+#include "graphics/ResourceManager.h"
+
+namespace GAME_OBJECT_TYPE
+{
+const Label kEditorLabels[12] = {
+    {1, "NIL"},   {2, "PLATFORM"}, {3, "L1MOON"}, {4, "TYPE_SOULPIECE"}, {5, "Drops"}, {6, "Vesker"},
+    {7, "Portrait"}, {8, "Enemy"}, {9, "Bullet"}, {10, "Event"}, {11, "Boss"}, {12, "TYPE_DESTRUCTIBLEOBJ"},
+};
+}
+
+namespace nameGameObj
+{
+namespace
+{
+constexpr int kFirstScreenFixedLayer = 11;
+constexpr int kLastScreenFixedLayer = 29;
+}
+
+GameObj::GameObj(int type_, int textureType_, int layer_, const Vector3& scale_, float rotation_)
+    : type(type_), textureType(textureType_), scale(scale_), rotation(rotation_), layer(layer_)
+{
+    UpdateTransform();
+    UpdateVisibility();
+}
+
+Vector3* GameObj::GetPosition()
+{
+    SetFlag(DIRTY, true);
+    return &position;
+}
+
+void GameObj::SetFlag(unsigned bit, bool on)
+{
+    if (on)
+        flags |= 1u << bit;
+    else
+        flags &= ~(1u << bit);
+}
+
+Vector3* GameObj::GetScale()
+{
+    SetFlag(DIRTY, true);
+    return &scale;
+}
+
+float* GameObj::GetRotation()
+{
+    SetFlag(DIRTY, true);
+    return &rotation;
+}
+
+void GameObj::SetLayer(int layer_)
+{
+    layer = layer_;
+    if (IsFlagSet(IN_DRAW_LIST) && gGameObjectManager.RemoveFromDrawList(this))
+        gGameObjectManager.AddToDrawList(this);
+}
+
+bool IsVisible(const GameObj& object, float cameraX, float cameraY, float viewRadiusSq)
+{
+    if (object.alpha == 0.0f || object.IsFlagSet(HIDDEN))
+        return false;
+    if (object.layer >= kFirstScreenFixedLayer && object.layer <= kLastScreenFixedLayer)
+        return true;
+    const float s = std::max(object.scale.x, object.scale.y);
+    const float dx = cameraX - object.position.x;
+    const float dy = cameraY - object.position.y;
+    // The margin is the cube of the larger scale: generous for big props, which must not pop.
+    return viewRadiusSq > dx * dx + dy * dy - s * s * s;
+}
+
+void GameObj::UpdateVisibility()
+{
+    const Vector3& camera = gGraphicsManager.camera->position;
+    const bool visible = IsVisible(*this, camera.x, camera.y, gGraphicsManager.viewRadiusSq);
+    const bool listed = IsFlagSet(IN_DRAW_LIST);
+    if (visible && !listed)
+    {
+        gGameObjectManager.AddToDrawList(this);
+        gGameObjectManager.RemoveFromCulledList(this);
+        SetFlag(IN_DRAW_LIST, true);
+    }
+    else if (!visible && listed)
+    {
+        gGameObjectManager.AddToCulledList(this);
+        gGameObjectManager.RemoveFromDrawList(this);
+        SetFlag(IN_DRAW_LIST, false);
+    }
+}
+
+void GameObj::UpdateTransform()
+{
+    if (IsFlagSet(ALWAYS_UPDATE) || IsFlagSet(DIRTY))
+    {
+        SetFlag(DIRTY, false);
+        const float c = std::cos(rotation);
+        const float s = std::sin(rotation);
+        Matrix r;
+        r.At(0, 0) = c;
+        r.At(0, 1) = -s;
+        r.At(1, 0) = s;
+        r.At(1, 1) = c;
+        Matrix scaling;
+        Matrix translation;
+        MakeScaleMatrix(scaling, scale);
+        MakeTranslationMatrix(translation, position);
+        Matrix m;
+        MultiplyMatrix(m, translation, r);
+        MultiplyMatrix(m, m, scaling);
+        TransposeMatrix(world, m);
+    }
+    if (IsFlagSet(FIXED_TEXTURE))
+        return;
+    // A type without a description, or a frame past its table, keeps the previous texture matrix:
+    // such an object shows its last good frame instead of reading outside the table.
+    const SpriteInfo* info = gResourceManager.GetSpriteInfo(textureType);
+    if (!info || frame < 0 || static_cast<size_t>(frame) >= info->frameOffsets.size())
+        return;
+    const float w = info->frameSize.x;
+    const float h = info->frameSize.y;
+    const Vector3& frameOffset = info->frameOffsets[frame];
+    Vector3 offset = frameOffset;
+    float sx = w;
+    if (IsFlagSet(FLIP))
+    {
+        sx = -w;
+        offset = Vector3(w + frameOffset.x, frameOffset.y, 0.0f);
+    }
+    Matrix translation;
+    Matrix scaling;
+    MakeTranslationMatrix(translation, offset);
+    MakeScaleMatrix(scaling, Vector3(sx, h, 0.0f));
+    Matrix m;
+    MultiplyMatrix(m, translation, scaling);
+    TransposeMatrix(textureMatrix, m);
+}
+}

@@ -1,0 +1,178 @@
+#include "engine/GameObjectManager.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <limits>
+
+#include "graphics/GraphicsManager.h"
+#include "graphics/TextureTypes.h"
+
+namespace nameGameObjectManager
+{
+using nameBaseObject::BaseObj;
+using nameGameObj::GameObj;
+
+bool DrawsBefore(const GameObj* a, const GameObj* b)
+{
+    if (a->layer != b->layer)
+        return a->layer < b->layer;
+    return a->textureType < b->textureType;
+}
+
+GameObjectManager::GameObjectManager() : OverlayStart(DrawList.end()) {}
+
+void GameObjectManager::ShutDown()
+{
+    DestroyAll(true);
+}
+
+void GameObjectManager::Update()
+{
+    // The visibility test moves objects between DrawList and CulledList, never out of DrawableObjects.
+    for (GameObj* object : DrawableObjects)
+        object->UpdateVisibility();
+    for (GameObj* object : DrawList)
+        object->UpdateTransform();
+    if (updateSouls)
+        updateSouls();
+    // Moving after the rebuild: a frame shows where objects stood before this frame's movement.
+    for (nameMobileObj::MobileObj* object : MobileObjects)
+        object->Move();
+}
+
+void GameObjectManager::AddToDrawList(GameObj* object)
+{
+    // The list is always sorted, so inserting after the last entry that does not draw behind the new
+    // one gives the same order as appending and stable-sorting. Searching from the back makes the
+    // common case (objects made in layer order) constant time.
+    auto place = DrawList.end();
+    while (place != DrawList.begin())
+    {
+        auto previous = std::prev(place);
+        if (!DrawsBefore(object, *previous))
+            break;
+        place = previous;
+    }
+    DrawList.insert(place, object);
+}
+
+void GameObjectManager::AddToCulledList(GameObj* object)
+{
+    CulledList.push_back(object);
+}
+
+bool GameObjectManager::RemoveFromDrawList(GameObj* object)
+{
+    auto found = std::find(DrawList.begin(), DrawList.end(), object);
+    if (found == DrawList.end())
+        return false;
+    // The overlay start may point at the entry going away; the next world pass finds it again.
+    if (found == OverlayStart)
+        OverlayStart = std::next(found);
+    DrawList.erase(found);
+    return true;
+}
+
+bool GameObjectManager::RemoveFromCulledList(GameObj* object)
+{
+    auto found = std::find(CulledList.begin(), CulledList.end(), object);
+    if (found == CulledList.end())
+        return false;
+    CulledList.erase(found);
+    return true;
+}
+
+namePlayer::Player* GameObjectManager::FindPlayer(const std::string& name)
+{
+    auto found = std::find_if(RegisteredObjects.begin(), RegisteredObjects.end(),
+                              [&](const BaseObj* object) { return object->name == name; });
+    if (found == RegisteredObjects.end())
+        return nullptr;
+    return castToPlayer ? castToPlayer(*found) : nullptr;
+}
+
+DrawListIterator GameObjectManager::DrawRuns(DrawListIterator first, DrawListIterator last, int maxLayer)
+{
+    auto entry = first;
+    while (entry != last)
+    {
+        const GameObj* head = *entry;
+        if (head->textureType == TEXTURE_TYPE::NIL)
+        {
+            ++entry;
+            continue;
+        }
+        if (head->layer > maxLayer)
+            return entry;
+        auto runEnd = std::next(entry);
+        while (runEnd != last && (*runEnd)->textureType == head->textureType && (*runEnd)->layer <= maxLayer)
+            ++runEnd;
+        gGraphicsManager.DrawObjectRun(entry, runEnd, false);
+        entry = runEnd;
+    }
+    return last;
+}
+
+void GameObjectManager::DrawWorldLayers()
+{
+    OverlayStart = DrawRuns(DrawList.begin(), DrawList.end(), LAYER_TYPE::LAST_WORLD_LAYER);
+}
+
+void GameObjectManager::DrawOverlayLayers()
+{
+    DrawRuns(OverlayStart, DrawList.end(), std::numeric_limits<int>::max());
+}
+
+void GameObjectManager::DestroyAll(bool all)
+{
+    std::list<BaseObj*> survivors;
+    int index = 0;
+    for (auto entry = AllObjects.begin(); entry != AllObjects.end();)
+    {
+        BaseObj* object = *entry;
+        ++entry;
+        std::printf("%d\n", index++);
+        if (object->persistent && !all)
+        {
+            survivors.push_back(object);
+            continue;
+        }
+        // Free takes the object out of AllObjects too; the successor was taken before.
+        object->Free();
+        delete object;
+    }
+    AllObjects.clear();
+    if (!all)
+        AllObjects = std::move(survivors);
+    OverlayStart = DrawList.end();
+}
+
+void GameObjectManager::QueueDestroy(BaseObj* object)
+{
+    object->Free();
+    DestroyQueue.push_back(object);
+}
+
+void GameObjectManager::FlushDestroyQueue()
+{
+    for (BaseObj* object : DestroyQueue)
+        delete object;
+    DestroyQueue.clear();
+}
+
+void GameObjectManager::DestroyEditorShapes()
+{
+    for (std::list<GameObj*>* list : {&DrawList, &CulledList})
+    {
+        for (auto entry = list->begin(); entry != list->end();)
+        {
+            GameObj* object = *entry;
+            ++entry;
+            if (object->type != GAME_OBJECT_TYPE::LINE_SHAPE || object->textureType != TEXTURE_TYPE::REDBOX)
+                continue;
+            object->Free();
+            delete object;
+        }
+    }
+}
+}

@@ -1,0 +1,34 @@
+// The OpenGL 3.3 core device on the game window (platform/Window.h): context, swap, blending, the two
+// samplers the renderer uses, and the GL error text. OpenGL has no lost device: the reset path of the
+// graphics manager only runs on the full-screen switch. The context belongs to the main thread.
+#pragma once
+
+#include <string>
+
+namespace platform
+{
+// Creates the context on GetWindow(), makes it current and sets the fixed state (blending on with
+// source alpha / inverse source alpha, no depth, no culling). False with a description on failure.
+bool CreateGlDevice(std::string& error);
+void DestroyGlDevice();
+bool HasGlDevice();
+
+// Shows the back buffer. The swap waits for the display when vertical sync is available, which keeps
+// an idle menu from spinning a core.
+void PresentFrame();
+
+void SetBlendNormal();
+void SetBlendAdditive();
+void SetViewport(int width, int height);
+
+enum class SamplerFilter
+{
+    Nearest, // sprites, particles, glyphs
+    Linear,  // post passes reading the scene
+};
+// Binds texture (0: none) on a unit with the sampler of the filter.
+void BindTexture(int unit, unsigned texture, SamplerFilter filter);
+
+// The pending GL errors as text ("" when none), clearing them.
+std::string TakeGlErrors();
+}
