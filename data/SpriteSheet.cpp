@@ -6,6 +6,7 @@
 #include "data/JsonFields.h"
 #include "data/JsonFile.h"
 #include "data/LoadReport.h"
+#include "graphics/ResourceManager.h"
 
 namespace
 {
@@ -79,4 +80,21 @@ SpriteSheetRead ReadSpriteSheet(const std::string& path, SpriteSheetLayout& layo
     }
     layout = std::move(read);
     return SpriteSheetRead::Read;
+}
+
+bool ImportSpriteSheet(int textureType, const std::string& texturePath, const std::string& sheetPath)
+{
+    SpriteSheetLayout layout;
+    if (ReadSpriteSheet(sheetPath, layout) != SpriteSheetRead::Read)
+        return false;
+    // Any texture the type already has is released first, so a re-import never leaks the old one.
+    gResourceManager.RemoveTexture(textureType);
+    gResourceManager.AddTexture(textureType, texturePath);
+    SpriteInfo& info = gResourceManager.sprites[textureType];
+    info.frameSize = layout.frameSize;
+    info.frameCount = layout.frameCount;
+    info.frameOffsets = std::move(layout.frameOffsets);
+    info.frameTimes = std::move(layout.frameTimes);
+    info.animations["idle"] = AnimationRange(0.0f, static_cast<float>(layout.frameCount - 1), 0.0f);
+    return true;
 }

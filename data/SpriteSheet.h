@@ -30,3 +30,9 @@ enum class SpriteSheetRead
 // elements hold "frame"."x" and "y" (numbers, pixels); the first frame's "w" and "h" give every
 // frame's size.
 SpriteSheetRead ReadSpriteSheet(const std::string& path, SpriteSheetLayout& layout);
+
+// The sprite editor's "GenerateTexture": reads the sheet description at sheetPath, then makes the
+// image at texturePath the texture of textureType (999 included) and the sheet's frames its
+// description: frame size, one offset and 0.1 s per frame, and "idle" over every frame. The type's
+// other animations stay. False, with the store untouched, when the description cannot be used.
+bool ImportSpriteSheet(int textureType, const std::string& texturePath, const std::string& sheetPath);

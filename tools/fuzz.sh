@@ -53,6 +53,7 @@ run fuzz_type_records bin/data/player_data bin/data/enemy_data bin/data/bullet_d
     bin/data/destructible_data bin/data/event_data tests/data/records/types
 run fuzz_level_files bin/leveldata tests/data/records/levels
 run fuzz_particle_file bin/data/particle_data
+run fuzz_sprite_description bin/data/sprite_data bin/data/start_up_data
 run fuzz_sprite_sheet bin/jsonExport tests/data/records/sheets
 run fuzz_dialogue bin/data/dialog tests/data/records/dialog
 echo "fuzz: every target ran clean"

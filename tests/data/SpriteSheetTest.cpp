@@ -2,6 +2,7 @@
 
 #include "data/CapturedReports.h"
 #include "data/SpriteSheet.h"
+#include "graphics/ResourceManager.h"
 #include "data/TempFolder.h"
 
 namespace
@@ -61,4 +62,40 @@ TEST(SpriteSheetTest, UnusableDescriptionsChangeNothing)
     const Reports reports = CaptureReports([&] { result = ReadSpriteSheet("tests/data/records/sheets/none.json", layout); });
     EXPECT_EQ(result, SpriteSheetRead::Unreadable);
     EXPECT_TRUE(reports.Quiet());
+}
+
+TEST(SpriteSheetTest, ImportReplacesFramesAndIdleButKeepsOtherAnimations)
+{
+    constexpr int kType = 601;
+    SpriteInfo& before = gResourceManager.sprites[kType];
+    before.frameCount = 5;
+    before.frameTimes.assign(5, 0.3f);
+    before.animations["idle"] = AnimationRange(2, 4, 0);
+    before.animations["wave"] = AnimationRange(1, 3, 0);
+    const std::string image = "tests/data/records/sheets/sheet.png";
+    ASSERT_TRUE(ImportSpriteSheet(kType, image, kTwoFrames));
+
+    const SpriteInfo& info = gResourceManager.sprites.at(kType);
+    EXPECT_EQ(info.frameCount, 2);
+    EXPECT_EQ(info.frameTimes, (std::vector<float>{0.1f, 0.1f}));
+    EXPECT_FLOAT_EQ(info.animations.at("idle").x, 0.0f);
+    EXPECT_FLOAT_EQ(info.animations.at("idle").y, 1.0f);
+    EXPECT_FLOAT_EQ(info.animations.at("wave").y, 3.0f);
+    ASSERT_NE(gResourceManager.GetTextureEntry(kType), nullptr);
+    EXPECT_EQ(gResourceManager.GetTextureEntry(kType)->path, image);
+
+    // A refused sheet leaves the texture and the description as they are.
+    TempFolder folder;
+    const std::string bad = folder.Write("bad.json", "{\"frames\": []}");
+    CaptureReports([&] { EXPECT_FALSE(ImportSpriteSheet(kType, "other.png", bad)); });
+    EXPECT_EQ(gResourceManager.GetTextureEntry(kType)->path, image);
+    EXPECT_EQ(gResourceManager.sprites.at(kType).frameCount, 2);
+
+    // Type 999 gets a description and texture of its own too.
+    ASSERT_TRUE(ImportSpriteSheet(999, image, kTwoFrames));
+    EXPECT_EQ(gResourceManager.sprites.at(999).frameCount, 2);
+    gResourceManager.RemoveTexture(kType);
+    gResourceManager.RemoveTexture(999);
+    gResourceManager.sprites.erase(kType);
+    gResourceManager.sprites.erase(999);
 }
