@@ -31,6 +31,11 @@ GameObj::GameObj(int type_, int textureType_, int layer_, const Vector3& scale_,
     UpdateVisibility();
 }
 
+GameObj::~GameObj()
+{
+    gGraphicsManager.ForgetMaskObject(this);
+}
+
 Vector3* GameObj::GetPosition()
 {
     SetFlag(DIRTY, true);

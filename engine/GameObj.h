@@ -71,7 +71,8 @@ class GameObj : public virtual nameBaseObject::BaseObj
 {
 public:
     GameObj(int type_, int textureType_, int layer_, const Vector3& scale_, float rotation_);
-    ~GameObj() override = default;
+    // Also drops a mask entry the renderer may still hold for the object.
+    ~GameObj() override;
 
     Vector3* GetPosition() override;
 

@@ -19,6 +19,14 @@ bool DrawsBefore(const GameObj* a, const GameObj* b)
     return a->textureType < b->textureType;
 }
 
+namespace
+{
+void DrawRun(DrawListIterator first, DrawListIterator last)
+{
+    gGraphicsManager.DrawObjectRun(first, last, false);
+}
+}
+
 GameObjectManager::GameObjectManager() : OverlayStart(DrawList.end()) {}
 
 void GameObjectManager::ShutDown()
@@ -70,6 +78,8 @@ bool GameObjectManager::RemoveFromDrawList(GameObj* object)
     if (found == OverlayStart)
         OverlayStart = std::next(found);
     DrawList.erase(found);
+    // An overlay object waits a frame for its mask; one that leaves the list must not be drawn there.
+    gGraphicsManager.ForgetMaskObject(object);
     return true;
 }
 
@@ -91,36 +101,14 @@ namePlayer::Player* GameObjectManager::FindPlayer(const std::string& name)
     return castToPlayer ? castToPlayer(*found) : nullptr;
 }
 
-DrawListIterator GameObjectManager::DrawRuns(DrawListIterator first, DrawListIterator last, int maxLayer)
-{
-    auto entry = first;
-    while (entry != last)
-    {
-        const GameObj* head = *entry;
-        if (head->textureType == TEXTURE_TYPE::NIL)
-        {
-            ++entry;
-            continue;
-        }
-        if (head->layer > maxLayer)
-            return entry;
-        auto runEnd = std::next(entry);
-        while (runEnd != last && (*runEnd)->textureType == head->textureType && (*runEnd)->layer <= maxLayer)
-            ++runEnd;
-        gGraphicsManager.DrawObjectRun(entry, runEnd, false);
-        entry = runEnd;
-    }
-    return last;
-}
-
 void GameObjectManager::DrawWorldLayers()
 {
-    OverlayStart = DrawRuns(DrawList.begin(), DrawList.end(), LAYER_TYPE::LAST_WORLD_LAYER);
+    OverlayStart = ForEachRun(DrawList.begin(), DrawList.end(), LAYER_TYPE::LAST_WORLD_LAYER, DrawRun);
 }
 
 void GameObjectManager::DrawOverlayLayers()
 {
-    DrawRuns(OverlayStart, DrawList.end(), std::numeric_limits<int>::max());
+    ForEachRun(OverlayStart, DrawList.end(), std::numeric_limits<int>::max(), DrawRun);
 }
 
 void GameObjectManager::DestroyAll(bool all)

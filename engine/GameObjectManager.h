@@ -8,6 +8,7 @@
 // freed and queued, and deleted by the collision update of the next frame before it tests any pair.
 #pragma once
 
+#include <iterator>
 #include <list>
 #include <string>
 
@@ -27,6 +28,12 @@ using DrawListIterator = std::list<nameGameObj::GameObj*>::iterator;
 
 // Draw order: lower layer first, then lower texture type; ties keep their insertion order.
 bool DrawsBefore(const nameGameObj::GameObj* a, const nameGameObj::GameObj* b);
+
+// Walks [first, last) in runs: maximal sequences of equal texture type and a layer of at most
+// maxLayer, handed to drawRun(run start, run end). Texture 999 draws nothing and is stepped over.
+// Stops before the first entry of a layer above maxLayer and returns it (last when there is none).
+template <typename DrawRun>
+DrawListIterator ForEachRun(DrawListIterator first, DrawListIterator last, int maxLayer, DrawRun drawRun);
 
 class GameObjectManager : public Subsystem
 {
@@ -76,12 +83,31 @@ public:
     // object is the player, and the soul pieces' step between the transform rebuild and the movement.
     namePlayer::Player* (*castToPlayer)(nameBaseObject::BaseObj* object) = nullptr;
     void (*updateSouls)() = nullptr;
-
-private:
-    // Walks [first, last) in runs of equal texture, skipping texture 999; stops before the first entry
-    // of a layer above maxLayer and returns where it stopped.
-    DrawListIterator DrawRuns(DrawListIterator first, DrawListIterator last, int maxLayer);
 };
+
+template <typename DrawRun>
+DrawListIterator ForEachRun(DrawListIterator first, DrawListIterator last, int maxLayer, DrawRun drawRun)
+{
+    constexpr int kNothingDrawn = 999;
+    auto entry = first;
+    while (entry != last)
+    {
+        const nameGameObj::GameObj* head = *entry;
+        if (head->textureType == kNothingDrawn)
+        {
+            ++entry;
+            continue;
+        }
+        if (head->layer > maxLayer)
+            return entry;
+        auto runEnd = std::next(entry);
+        while (runEnd != last && (*runEnd)->textureType == head->textureType && (*runEnd)->layer <= maxLayer)
+            ++runEnd;
+        drawRun(entry, runEnd);
+        entry = runEnd;
+    }
+    return last;
+}
 }
 
 extern nameGameObjectManager::GameObjectManager gGameObjectManager;

@@ -13,7 +13,7 @@ public:
     void Reserved() override {}
 
     // Motor speeds of the pad, 16-bit each.
-    void SetVibration(unsigned short left, unsigned short right) {}
+    void SetVibration(unsigned short, unsigned short) {}
 };
 }
 

@@ -1,0 +1,148 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "support/TestSprite.h"
+
+namespace
+{
+using nameGameObjectManager::DrawListIterator;
+using nameGameObjectManager::ForEachRun;
+
+// Each run as "texture:count" and where the walk stopped.
+struct Walk
+{
+    std::vector<std::string> runs;
+    DrawListIterator stop;
+};
+
+Walk WalkRuns(DrawListIterator first, DrawListIterator last, int maxLayer)
+{
+    Walk walk;
+    walk.stop = ForEachRun(first, last, maxLayer, [&](DrawListIterator runStart, DrawListIterator runEnd) {
+        walk.runs.push_back(std::to_string((*runStart)->textureType) + ":" +
+                            std::to_string(std::distance(runStart, runEnd)));
+    });
+    return walk;
+}
+
+using Runs = std::vector<std::string>;
+
+class GameObjectManagerTest : public SpriteWorld
+{
+};
+
+class Counted : public TestSprite
+{
+public:
+    Counted(int& deaths_) : BaseObj("Counted", Vector3()), TestSprite(1, 5), deaths(deaths_) {}
+    ~Counted() override { ++deaths; }
+    int& deaths;
+};
+}
+
+TEST_F(GameObjectManagerTest, DrawListSortsByLayerThenTextureAndRunsGroupEqualTextures)
+{
+    TestSprite* firstSeven = Make(7, 5);
+    Make(3, 5);
+    TestSprite* secondSeven = Make(7, 5);
+    auto& list = gGameObjectManager.DrawList;
+    ASSERT_EQ(list.size(), 3u);
+    EXPECT_EQ((*list.begin())->textureType, 3);
+    EXPECT_EQ(*std::next(list.begin()), firstSeven) << "equal keys keep their insertion order";
+    EXPECT_EQ(*std::next(list.begin(), 2), secondSeven);
+
+    const Walk walk = WalkRuns(list.begin(), list.end(), 10);
+    EXPECT_EQ(walk.runs, (Runs{"3:1", "7:2"}));
+    EXPECT_TRUE(walk.stop == list.end());
+}
+
+TEST_F(GameObjectManagerTest, WorldPassStopsAtLayerElevenAndTheOverlayPassDrawsTheRest)
+{
+    Make(4, 10);
+    Make(4, 11);
+    Make(999, 10);
+    Make(2, 30);
+    auto& list = gGameObjectManager.DrawList;
+    const Walk world = WalkRuns(list.begin(), list.end(), 10);
+    EXPECT_EQ(world.runs, (Runs{"4:1"})) << "one texture on layers 10 and 11 is two runs, texture 999 skipped";
+    ASSERT_TRUE(world.stop != list.end());
+    EXPECT_EQ((*world.stop)->layer, 11);
+    const Walk overlay = WalkRuns(world.stop, list.end(), 1 << 30);
+    EXPECT_EQ(overlay.runs, (Runs{"4:1", "2:1"}));
+}
+
+TEST_F(GameObjectManagerTest, EmptyListsAndARemovedOverlayStartDrawNothing)
+{
+    auto& list = gGameObjectManager.DrawList;
+    EXPECT_TRUE(WalkRuns(list.begin(), list.end(), 10).runs.empty());
+
+    TestSprite* overlay = Make(4, 12);
+    Make(4, 3);
+    gGameObjectManager.OverlayStart = std::next(list.begin());
+    ASSERT_EQ(*gGameObjectManager.OverlayStart, overlay);
+    gGameObjectManager.QueueDestroy(overlay);
+    EXPECT_TRUE(gGameObjectManager.OverlayStart == list.end()) << "the start never points at a removed entry";
+    EXPECT_TRUE(WalkRuns(gGameObjectManager.OverlayStart, list.end(), 1 << 30).runs.empty());
+}
+
+TEST_F(GameObjectManagerTest, AQueuedObjectLeavesEveryListAtOnceAndIsDeletedAtTheFlush)
+{
+    int deaths = 0;
+    auto* doomed = new Counted(deaths);
+    gGameObjectManager.AllObjects.push_back(doomed);
+    doomed->Init();
+    gGameObjectManager.QueueDestroy(doomed);
+    EXPECT_TRUE(gGameObjectManager.DrawList.empty());
+    EXPECT_TRUE(gGameObjectManager.DrawableObjects.empty());
+    EXPECT_TRUE(gGameObjectManager.RegisteredObjects.empty());
+    EXPECT_TRUE(gGameObjectManager.AllObjects.empty());
+    EXPECT_EQ(deaths, 0) << "still readable for the rest of the frame";
+    gGameObjectManager.FlushDestroyQueue();
+    EXPECT_EQ(deaths, 1);
+    EXPECT_TRUE(gGameObjectManager.DestroyQueue.empty());
+}
+
+TEST_F(GameObjectManagerTest, LevelClearKeepsOnlyPersistentObjectsStillRegistered)
+{
+    int deaths = 0;
+    std::vector<Counted*> made;
+    for (int i = 0; i < 3; ++i)
+    {
+        made.push_back(new Counted(deaths));
+        gGameObjectManager.AllObjects.push_back(made.back());
+        made.back()->Init();
+    }
+    made[1]->persistent = true;
+    testing::internal::CaptureStdout();
+    gGameObjectManager.DestroyAll(false);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "0\n1\n2\n");
+    EXPECT_EQ(deaths, 2);
+    EXPECT_EQ(gGameObjectManager.AllObjects.size(), 1u);
+    EXPECT_EQ(gGameObjectManager.AllObjects.front(), made[1]);
+    EXPECT_EQ(gGameObjectManager.RegisteredObjects.size(), 1u);
+    EXPECT_EQ(gGameObjectManager.DrawList.size(), 1u);
+
+    testing::internal::CaptureStdout();
+    gGameObjectManager.DestroyAll(true);
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(deaths, 3);
+    EXPECT_TRUE(gGameObjectManager.AllObjects.empty());
+}
+
+TEST_F(GameObjectManagerTest, EditorShapesGoWhileDebugSpritesAndUnseenShapesStay)
+{
+    TestSprite* shape = Make(TEXTURE_TYPE::REDBOX, 31);
+    shape->type = GAME_OBJECT_TYPE::LINE_SHAPE;
+    TestSprite* debugSprite = Make(TEXTURE_TYPE::COLLISIONBOX, 31);
+    debugSprite->type = GAME_OBJECT_TYPE::LINE_SHAPE;
+    auto* unseen = new TestSprite(TEXTURE_TYPE::REDBOX, 5, Vector3(900.0f, 0.0f, 0.0f));
+    unseen->type = GAME_OBJECT_TYPE::LINE_SHAPE;
+    gGameObjectManager.AllObjects.push_back(unseen);
+
+    gGameObjectManager.DestroyEditorShapes();
+    EXPECT_EQ(gGameObjectManager.DrawList.size(), 1u);
+    EXPECT_EQ(gGameObjectManager.DrawList.front(), debugSprite);
+    EXPECT_EQ(gGameObjectManager.AllObjects.size(), 2u) << "the never-seen shape waits for DestroyAll";
+}
