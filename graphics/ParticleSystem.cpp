@@ -1,0 +1,57 @@
+#include "graphics/ParticleSystem.h"
+
+ParticleSystem::ParticleSystem() : drawCursor(emitters.begin())
+{
+}
+
+Emitter* ParticleSystem::CreateEmitter(const std::string& name, const std::string& templateName, float x, float y,
+                                       float z, unsigned count)
+{
+    emitters.emplace_back(name, templates[templateName], Vector3(x, y, z), count);
+    Emitter* created = &emitters.back();
+    // list::sort is stable and relinks nodes, so equal keys keep creation order and every address
+    // (and the draw cursor) stays valid.
+    emitters.sort([](const Emitter& a, const Emitter& b) {
+        if (a.config.Layer != b.config.Layer)
+            return a.config.Layer < b.config.Layer;
+        return a.config.TextureType < b.config.TextureType;
+    });
+    return created;
+}
+
+void ParticleSystem::RemoveEmitter(Emitter* emitter)
+{
+    for (auto it = emitters.begin(); it != emitters.end(); ++it)
+    {
+        if (&*it != emitter)
+            continue;
+        // Removing the emitter under the draw cursor must not leave the cursor dangling.
+        if (drawCursor == it)
+            ++drawCursor;
+        emitters.erase(it);
+        return;
+    }
+}
+
+void ParticleSystem::DetachObject(const nameBaseObject::BaseObj* object)
+{
+    if (!object)
+        return;
+    for (Emitter& emitter : emitters)
+    {
+        if (emitter.attachedObject != object)
+            continue;
+        emitter.position = emitter.EmitterPosition();
+        emitter.attachedObject = nullptr;
+    }
+}
+
+void ParticleSystem::UpdateAll()
+{
+    for (Emitter& emitter : emitters)
+    {
+        if (emitter.emitting || emitter.LiveCount() != 0)
+            emitter.Update();
+    }
+    drawCursor = emitters.begin();
+}
