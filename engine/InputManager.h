@@ -1,19 +1,85 @@
-// InputManager: engine manager (SubsystemId 2), one global object, gInputManager.
+// InputManager (SubsystemId 2, gInputManager): the down/up state of 100 keys, two mouse buttons, the
+// wheel and 19 gamepad inputs, each for this frame and the previous one; the fourteen action bindings
+// of the key-binding file; gamepad 0 with its vibration.
+// The frame starts with BeginFrame, the message pump then calls SetKey and sets the mouse fields, and
+// PollGamepad reads the pad once. Everyone reads the arrays directly to test what is held and uses the
+// triggered queries for what was newly pressed. Main thread only.
 #pragma once
 
+#include <string>
+
+#include "engine/KeyCode.h"
 #include "engine/Subsystem.h"
+#include "platform/Gamepad.h"
+
+// The bindable actions, in the order of the binding arrays.
+enum InputAction : int
+{
+    JUMP = 0,
+    MOVE_UP,
+    MOVE_DOWN,
+    MOVE_LEFT,
+    MOVE_RIGHT,
+    ACTION,
+    DASH,
+    ATTACK_LIGHT,
+    ATTACK_HEAVY,
+    SOUL_CHARGE,
+    SOUL_ROTATE_LEFT,
+    SOUL_ROTATE_RIGHT,
+    SOUL_SUCK,
+    START,
+};
+
+constexpr int kInputActionCount = 14;
+
+// Name of an action in the key-binding file, after "key_board_" or "gamepad_" ("move_up").
+const char* InputActionSuffix(int action);
 
 namespace InputManager
 {
+constexpr int kStickDeadZone = 12500; // of -32768..32767, in each direction of each axis
+
 class InputManager : public Subsystem
 {
 public:
-    void StartUp() override {}
-    void ShutDown() override {}
+    // Merges the key-binding file named by "controlConfigFile" and reads the fourteen bindings;
+    // opens the gamepad.
+    void StartUp() override;
+    // Stops the motors and closes the gamepad.
+    void ShutDown() override;
     void Reserved() override {}
 
-    // Motor speeds of the pad, 16-bit each.
-    void SetVibration(unsigned short, unsigned short) {}
+    // Start of a frame: the current keys and mouse buttons become the previous ones; the wheel is 0.
+    void BeginFrame();
+    // Codes outside 0 to 99 are ignored.
+    void SetKey(int code, bool down);
+    // Lost focus: the keys and mouse buttons go up, since their releases will never arrive.
+    void ReleaseAllHeld();
+
+    // Newly pressed this frame. KEY_ANY asks for any key (IsKeyTriggered) or any pad input
+    // (IsPadTriggered); codes of the other kind give false.
+    bool IsKeyTriggered(int code) const;
+    bool IsPadTriggered(int code) const;
+    // The action's key or pad binding, Enter or Space was newly pressed.
+    bool IsActionTriggered(int action) const;
+
+    // Reads the pad once: every pad code reflects this one moment. No pad: every code up.
+    void PollGamepad();
+    // Motor speeds 0 to 65535 (clamped); they hold until changed.
+    void SetVibration(int leftMotor, int rightMotor);
+
+    bool prevKeys[kKeyCount] = {};
+    bool keys[kKeyCount] = {};
+    bool prevMouseButtons[2] = {}; // left, right
+    bool mouseButtons[2] = {};
+    bool prevPadButtons[kPadCodeCount] = {}; // by pad code - 100
+    bool padButtons[kPadCodeCount] = {};
+    platform::PadState padState;
+    int padIndex = 0;
+    int wheelDelta = 0; // notches this frame, positive away from the user
+    int keyboardBindings[kInputActionCount] = {};
+    int gamepadBindings[kInputActionCount] = {};
 };
 }
 

@@ -1,6 +1,17 @@
-// StateManager: engine manager (SubsystemId 10), one global object, gStateManager.
+// StateManager (SubsystemId 10, gStateManager): creates every state machine, keeps the list of all
+// machines and the list of active ones, steps each active unpaused machine once a frame (after tweens,
+// triggers and sound, before collision, so handlers see the previous frame's contacts), and pauses the
+// pausable ones for the overlays. Owners keep the machine CreateStateMachine returns and destroy it
+// through DestroyStateMachine.
+// A machine destroyed, deactivated or activated from inside a handler is safe: a destroyed one stops
+// its step and is deleted once the update is over. Unknown machines and machines activated twice are
+// reported and ignored.
 #pragma once
 
+#include <list>
+#include <vector>
+
+#include "engine/StateMachine.h"
 #include "engine/Subsystem.h"
 
 namespace StateManager
@@ -9,8 +20,45 @@ class StateManager : public Subsystem
 {
 public:
     void StartUp() override {}
-    void ShutDown() override {}
+    // Deletes every machine still alive.
+    void ShutDown() override;
     void Reserved() override {}
+    // One step of each active machine that is not paused, in list order.
+    void Update() override;
+
+    // A new machine, active, unpaused, in the enter phase, with no states. The overlays that must run
+    // while the game is paused (main menu, pause menu, skills screen) pass pausable = false.
+    template <typename T>
+    StateMachine<T>* CreateStateMachine(T* owner, bool pausable = true)
+    {
+        auto* machine = new StateMachine<T>(owner);
+        machine->id = nextMachineId++;
+        machine->pausable = pausable;
+        allMachines.push_back(machine);
+        activeMachines.push_back(machine);
+        machine->activeEntries = 1;
+        return machine;
+    }
+
+    void DestroyStateMachine(StateMachineBase* machine);
+    // Puts a machine that its owner took off back at the end of the active list.
+    void ActivateStateMachine(StateMachineBase* machine);
+    // Takes the machine off the active list; it keeps its state. Nothing happens if it is not there.
+    void DeactivateStateMachine(StateMachineBase* machine);
+    // Pauses every active pausable machine; callers resume by clearing paused on the same machines.
+    void PauseAll();
+
+    int nextMachineId = 0;
+    std::list<StateMachineBase*> activeMachines;
+    std::list<StateMachineBase*> allMachines;
+
+private:
+    bool IsKnown(const StateMachineBase* machine) const;
+
+    bool updating = false;
+    bool shutDown = false;
+    std::vector<StateMachineBase*> stepOrder;     // reused every frame
+    std::vector<StateMachineBase*> pendingDelete; // destroyed during the update
 };
 }
 

@@ -1,0 +1,230 @@
+#include "engine/Engine.h"
+
+#include <cctype>
+#include <charconv>
+#include <cstdio>
+#include <fstream>
+
+#include "engine/CollisionManager.h"
+#include "engine/EventManager.h"
+#include "engine/GameObjectManager.h"
+#include "engine/GameStateManager.h"
+#include "engine/InputManager.h"
+#include "engine/LogManager.h"
+#include "engine/ProcessManager.h"
+#include "engine/SoundManager.h"
+#include "engine/StateManager.h"
+#include "engine/TimeManager.h"
+#include "engine/Window.h"
+#include "graphics/FontManager.h"
+#include "graphics/GraphicsManager.h"
+#include "graphics/ResourceManager.h"
+#include "graphics/SceneManager.h"
+#include "player/Inventory.h"
+#include "player/SoulManager.h"
+
+namespace
+{
+// A frame longer than this is a stall (loading, a dragged window): the time manager measures again
+// at once so the rest of the frame does not move everything by the whole stall.
+constexpr double kStallSeconds = 0.5;
+
+constexpr unsigned int kDebugTitleColour = 0x00FFFF;
+constexpr const char* kDebugTitleName = "Quenmarrow";
+
+// The C library's atoi and atof rules (leading blanks skipped, longest number prefix, nothing gives 0),
+// but always in the "C" locale, whatever the user's locale says about decimal commas.
+const char* SkipBlanksAndPlus(const std::string& text, bool& negative)
+{
+    const char* at = text.c_str();
+    while (std::isspace(static_cast<unsigned char>(*at)))
+        ++at;
+    negative = *at == '-';
+    if (*at == '+')
+        ++at;
+    return at;
+}
+
+int ParseLeadingInt(const std::string& text)
+{
+    bool negative = false;
+    const char* at = SkipBlanksAndPlus(text, negative);
+    long long value = 0;
+    const std::from_chars_result result = std::from_chars(at, text.c_str() + text.size(), value);
+    if (result.ec == std::errc::result_out_of_range)
+        return negative ? -2147483647 - 1 : 2147483647;
+    if (result.ec != std::errc())
+        return 0;
+    if (value > 2147483647LL)
+        return 2147483647;
+    if (value < -2147483647LL - 1)
+        return -2147483647 - 1;
+    return static_cast<int>(value);
+}
+
+float ParseLeadingFloat(const std::string& text)
+{
+    bool negative = false;
+    const char* at = SkipBlanksAndPlus(text, negative);
+    double value = 0.0;
+    const std::from_chars_result result = std::from_chars(at, text.c_str() + text.size(), value);
+    if (result.ec != std::errc())
+        return 0.0f;
+    return static_cast<float>(value);
+}
+
+Subsystem* Registered(const std::map<SubsystemId, Subsystem*>& subsystems, SubsystemId id)
+{
+    const auto found = subsystems.find(id);
+    return found != subsystems.end() ? found->second : nullptr;
+}
+}
+
+void Engine::ReadConfigFile(const std::string& path)
+{
+    std::ifstream file(path);
+    // The value survives a failed read: an odd last key takes the value of the pair before it.
+    std::string key;
+    std::string value;
+    while (file >> key)
+    {
+        file >> value;
+        config[key] = value;
+    }
+}
+
+const std::string* Engine::FindConfigValue(const std::string& key, const std::string& fallbackText) const
+{
+    const auto found = config.find(key);
+    if (found != config.end() && !found->second.empty())
+        return &found->second;
+    std::fprintf(stderr, "Configuration key \"%s\" is missing or has no value; using %s\n", key.c_str(),
+                 fallbackText.c_str());
+    return nullptr;
+}
+
+int Engine::GetConfigInt(const std::string& key, int fallback) const
+{
+    const std::string* value = FindConfigValue(key, std::to_string(fallback));
+    return value != nullptr ? ParseLeadingInt(*value) : fallback;
+}
+
+float Engine::GetConfigFloat(const std::string& key, float fallback) const
+{
+    const std::string* value = FindConfigValue(key, std::to_string(fallback));
+    return value != nullptr ? ParseLeadingFloat(*value) : fallback;
+}
+
+std::string Engine::GetConfigString(const std::string& key, const std::string& fallback) const
+{
+    const std::string* value = FindConfigValue(key, "\"" + fallback + "\"");
+    return value != nullptr ? *value : fallback;
+}
+
+void Engine::RegisterManagers()
+{
+    subsystems[SubsystemIds::Time] = &gTimeManager;
+    subsystems[SubsystemIds::Log] = &gLogManager;
+    subsystems[SubsystemIds::Input] = &gInputManager;
+    subsystems[SubsystemIds::Resource] = &gResourceManager;
+    subsystems[SubsystemIds::Graphics] = &gGraphicsManager;
+    subsystems[SubsystemIds::GameState] = &gGameStateManager;
+    subsystems[SubsystemIds::Font] = &gFontManager;
+    subsystems[SubsystemIds::Process] = &gProcessManager;
+    subsystems[SubsystemIds::GameObject] = &gGameObjectManager;
+    subsystems[SubsystemIds::State] = &gStateManager;
+    subsystems[SubsystemIds::Collision] = &gCollisionManager;
+    subsystems[SubsystemIds::Scene] = &gSceneManager;
+    subsystems[SubsystemIds::Event] = &gEventManager;
+    subsystems[SubsystemIds::Sound] = &gSoundManager;
+    subsystems[SubsystemIds::Soul] = &gSoulManager;
+    subsystems[SubsystemIds::Inventory] = &gInventory;
+}
+
+void Engine::StartUpAll()
+{
+    for (SubsystemId id : EngineOrder::kStartUp)
+    {
+        if (Subsystem* manager = Registered(subsystems, id))
+            manager->StartUp();
+    }
+}
+
+void Engine::ShutDownAll()
+{
+    for (SubsystemId id : EngineOrder::kShutDown)
+    {
+        if (Subsystem* manager = Registered(subsystems, id))
+            manager->ShutDown();
+    }
+}
+
+void Engine::UpdateAll()
+{
+    if (Subsystem* time = Registered(subsystems, SubsystemIds::Time))
+    {
+        time->Update();
+        if (gTimeManager.realDeltaTime > kStallSeconds)
+            time->Update();
+    }
+    for (SubsystemId id : EngineOrder::kUpdateBeforeMovement)
+    {
+        if (Subsystem* manager = Registered(subsystems, id))
+            manager->Update();
+    }
+    for (SubsystemId id : EngineOrder::kUpdateAfterMovement)
+    {
+        if (Subsystem* manager = Registered(subsystems, id))
+            manager->Update();
+    }
+}
+
+void Engine::RunGameStateLoop(const std::function<void()>& frame)
+{
+    GameStateManager::GameStateManager& states = gGameStateManager;
+    while (states.currentState != GS_QUIT)
+    {
+        if (states.currentState == GS_RESTART)
+            states.currentState = states.nextState = states.previousState;
+        else
+        {
+            states.SetStateFunctions();
+            states.stateFunctions.load();
+        }
+        states.stateFunctions.init();
+        // Loading and Init end the previous frame, so the state's first frame is a short one.
+        gTimeManager.Update();
+
+        while (states.currentState == states.nextState)
+            frame();
+
+        states.stateFunctions.free();
+        if (states.nextState != GS_RESTART)
+            states.stateFunctions.unload();
+
+        states.previousState = states.currentState;
+        states.currentState = states.nextState;
+        if (states.currentState != GS_QUIT && states.onStateEntered != nullptr)
+            states.onStateEntered(states.currentState == GS_RESTART ? states.previousState : states.currentState);
+    }
+}
+
+void Engine::RunFrame()
+{
+    gInputManager.BeginFrame();
+    PumpMessages();
+    gInputManager.PollGamepad();
+    UpdateAll();
+
+    gGraphicsManager.CheckDevice();
+    gGraphicsManager.BeginScene();
+    gGameObjectManager.DrawWorldLayers();
+    gGraphicsManager.DrawTweakBars();
+    gGraphicsManager.RenderFrame();
+
+    if (gInputManager.IsKeyTriggered(KEY_BACKSPACE))
+        gSceneManager.ShowAreaTitle(kDebugTitleName, kDebugTitleColour);
+
+    gGameStateManager.stateFunctions.update();
+    frameLimiter.Wait();
+}

@@ -1,0 +1,97 @@
+#include "engine/StateManager.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace StateManager
+{
+void StateManager::ShutDown()
+{
+    for (StateMachineBase* machine : allMachines)
+        delete machine;
+    for (StateMachineBase* machine : pendingDelete)
+        delete machine;
+    allMachines.clear();
+    activeMachines.clear();
+    pendingDelete.clear();
+    shutDown = true;
+}
+
+void StateManager::Update()
+{
+    // The step order is taken before any machine runs: handlers may change the active list, and a
+    // machine they take off is skipped for the rest of this update.
+    stepOrder.assign(activeMachines.begin(), activeMachines.end());
+    updating = true;
+    for (StateMachineBase* machine : stepOrder)
+    {
+        if (!machine->destroyed && machine->activeEntries > 0 && !machine->paused)
+            machine->Update();
+    }
+    updating = false;
+    for (StateMachineBase* machine : pendingDelete)
+        delete machine;
+    pendingDelete.clear();
+}
+
+bool StateManager::IsKnown(const StateMachineBase* machine) const
+{
+    return machine != nullptr && !machine->destroyed &&
+           std::find(allMachines.begin(), allMachines.end(), machine) != allMachines.end();
+}
+
+void StateManager::DestroyStateMachine(StateMachineBase* machine)
+{
+    if (!IsKnown(machine))
+    {
+        // Owners destroyed after shut-down find their machines already gone; that is expected.
+        if (!shutDown && machine != nullptr)
+            std::fprintf(stderr, "DestroyStateMachine: not a live state machine\n");
+        return;
+    }
+    allMachines.remove(machine);
+    activeMachines.remove(machine);
+    machine->activeEntries = 0;
+    if (updating)
+    {
+        machine->destroyed = true;
+        pendingDelete.push_back(machine);
+        return;
+    }
+    delete machine;
+}
+
+void StateManager::ActivateStateMachine(StateMachineBase* machine)
+{
+    if (!IsKnown(machine))
+    {
+        std::fprintf(stderr, "ActivateStateMachine: not a live state machine\n");
+        return;
+    }
+    if (machine->activeEntries > 0)
+    {
+        std::fprintf(stderr, "ActivateStateMachine: \"%s\" is already active\n", machine->name.c_str());
+        return;
+    }
+    activeMachines.push_back(machine);
+    machine->activeEntries = 1;
+}
+
+void StateManager::DeactivateStateMachine(StateMachineBase* machine)
+{
+    const auto entry = std::find(activeMachines.begin(), activeMachines.end(), machine);
+    if (entry == activeMachines.end())
+        return;
+    activeMachines.erase(entry);
+    --machine->activeEntries;
+}
+
+void StateManager::PauseAll()
+{
+    for (StateMachineBase* machine : activeMachines)
+    {
+        if (machine->pausable)
+            machine->paused = true;
+    }
+}
+}
