@@ -6,6 +6,8 @@
 #include <sstream>
 #include <unistd.h>
 
+#include "engine/GameStateManager.h"
+#include "engine/TimeManager.h"
 #include "platform/Random.h"
 #include "player/Charts.h"
 #include "player/SaveFile.h"
@@ -20,6 +22,7 @@ constexpr float kComboFrenzyBonus[] = {0.0f, 0.25f, 0.5f};
 constexpr float kSoulBladeAttackBonus[] = {0.0f, 0.3f, 0.7f};
 constexpr float kToughenBodyDefense[] = {0.0f, 10.0f, 25.0f};
 constexpr float kSoulBladeDefense[] = {0.0f, 5.0f, 10.0f};
+constexpr float kSoulBurnTime = 5.0f; // seconds
 
 float ByLevel(const float (&table)[3], int level)
 {
@@ -69,6 +72,7 @@ LevelStats StatsAtLevel(int level)
 
 PlayerData::PlayerData()
 {
+    soulBurnTimer.duration = kSoulBurnTime;
     // No player object exists yet, so the level-up display would show nothing: only the stats rise.
     RaiseLevel();
     LoadExpChart();
@@ -124,17 +128,20 @@ void PlayerData::NewGame()
 
 void PlayerData::Save()
 {
-    if (!saveEnabled)
-        return;
-    std::ostringstream text;
-    WriteSaveFile(*this, text);
-    if (!WriteWholeFile(savePath, text.str()))
-        std::cerr << "Warning: could not write the save file " << savePath << "; the last save is kept\n";
+    if (saveEnabled)
+    {
+        std::ostringstream text;
+        WriteSaveFile(*this, text);
+        if (!WriteWholeFile(savePath, text.str()))
+            std::cerr << "Warning: could not write the save file " << savePath << "; the last save is kept\n";
+    }
+    gTimeManager.StopTimer(&soulBurnTimer);
 }
 
 void PlayerData::Load()
 {
     saveEnabled = true;
+    gTimeManager.StartTimer(&soulBurnTimer);
     std::ifstream in(savePath);
     std::string problem;
     if (!in)
@@ -194,9 +201,18 @@ float PlayerData::DefenseFraction(int soulsHeld) const
     return (Defense + extra) / 100.0f;
 }
 
+bool PlayerData::AddExp(unsigned int amount)
+{
+    CurrExp += static_cast<int>(static_cast<float>(amount));
+    if (CurrExp < LevelExp || Level >= kMaxCharacterLevel)
+        return false;
+    LevelUp();
+    return true;
+}
+
 void GainExp(unsigned int amount)
 {
-    gPlayerData.CurrExp += static_cast<int>(static_cast<float>(amount));
-    if (gPlayerData.CurrExp >= gPlayerData.LevelExp && gPlayerData.Level < kMaxCharacterLevel)
-        gPlayerData.LevelUp();
+    if (gGameStateManager.player == nullptr)
+        return;
+    gPlayerData.AddExp(amount);
 }

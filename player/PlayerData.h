@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Timer.h"
 #include "player/PlayerSkill.h"
 
 constexpr const char* kSaveFilePath = "./bin/data/player_data/QRVSave.txt";
@@ -39,6 +40,8 @@ struct PlayerData
     float Defense = 0.0f; // each point takes 1 % off damage received
     int SkillPoints = 0;
     float Speed = 0.0f; // the character's current run speed, units per second
+    // The soul blade burns one held soul each time it runs out; scaled time.
+    Timer soulBurnTimer;
     bool statsDirty = false;
     float damageMultiplier = 0.0f;
     std::vector<int> skills = std::vector<int>(PlayerSkill::COUNT, 0);
@@ -57,6 +60,8 @@ struct PlayerData
     void Load();
     void NewGame();
     void LevelUp();
+    // Adds EXP and levels up at most once, never beyond ten. Answers whether a level was gained.
+    bool AddExp(unsigned int amount);
     void LoadExpChart(const std::string& path = kExpChartPath);
     void LoadSoulChart(const std::string& path = kSoulChartPath);
 
@@ -75,6 +80,6 @@ struct PlayerData
 
 extern PlayerData gPlayerData;
 
-// The pickup action of every EXP orb: lost while no player object exists; at most one level per call,
-// and no level beyond ten.
+// The pickup action of every EXP orb: AddExp while a player object exists (the EXP is lost without
+// one), then the player's EXP bar shows the new share.
 void GainExp(unsigned int amount);

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/GameStateManager.h"
 #include "player/PlayerData.h"
 #include "player/SaveFile.h"
 
@@ -85,7 +86,7 @@ TEST_F(PlayerDataTest, ANewRecordStartsAtLevelOne)
 TEST_F(PlayerDataTest, GainingExpLevelsUpOnceAPickupKeepingTheRemainder)
 {
     gPlayerData.CurrExp = 95;
-    GainExp(10);
+    gPlayerData.AddExp(10);
     EXPECT_EQ(gPlayerData.Level, 2);
     EXPECT_EQ(gPlayerData.CurrExp, 5);
     EXPECT_EQ(gPlayerData.LevelExp, 200);
@@ -93,7 +94,7 @@ TEST_F(PlayerDataTest, GainingExpLevelsUpOnceAPickupKeepingTheRemainder)
     EXPECT_EQ(gPlayerData.MaxHealth, 210.0f);
 
     gPlayerData.ResetProgress();
-    GainExp(350);
+    gPlayerData.AddExp(350);
     EXPECT_EQ(gPlayerData.Level, 2);
     EXPECT_EQ(gPlayerData.CurrExp, 50);
 }
@@ -101,7 +102,7 @@ TEST_F(PlayerDataTest, GainingExpLevelsUpOnceAPickupKeepingTheRemainder)
 TEST_F(PlayerDataTest, LevellingThroughTheChartStopsAtTen)
 {
     for (int pickup = 0; pickup < 40; ++pickup)
-        GainExp(static_cast<unsigned>(gPlayerData.LevelExp - gPlayerData.CurrExp));
+        gPlayerData.AddExp(static_cast<unsigned>(gPlayerData.LevelExp - gPlayerData.CurrExp));
     EXPECT_EQ(gPlayerData.Level, 10);
     EXPECT_EQ(gPlayerData.SkillPoints, 9);
     EXPECT_EQ(gPlayerData.MaxHealth, 330.0f);
@@ -109,9 +110,17 @@ TEST_F(PlayerDataTest, LevellingThroughTheChartStopsAtTen)
     EXPECT_EQ(gPlayerData.Defense, 10.0f);
 
     const int before = gPlayerData.CurrExp;
-    GainExp(5000);
+    gPlayerData.AddExp(5000);
     EXPECT_EQ(gPlayerData.Level, 10);
     EXPECT_EQ(gPlayerData.CurrExp, before + 5000);
+}
+
+TEST_F(PlayerDataTest, ExpWithoutAPlayerIsLost)
+{
+    ASSERT_EQ(gGameStateManager.player, nullptr);
+    GainExp(500);
+    EXPECT_EQ(gPlayerData.CurrExp, 0);
+    EXPECT_EQ(gPlayerData.Level, 1);
 }
 
 TEST_F(PlayerDataTest, AttackBonusAndDefenseFractionFollowTheSkills)
