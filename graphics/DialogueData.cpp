@@ -21,12 +21,6 @@ int ReadNumber(const std::string& line, size_t at)
     }
     return value;
 }
-
-std::string ConfigValue(const char* key)
-{
-    const auto found = gEngine.config.find(key);
-    return found == gEngine.config.end() ? std::string() : found->second;
-}
 }
 
 bool ParseDialogHeader(const std::string& line, std::string& key, int& leftPortrait, int& rightPortrait)
@@ -50,8 +44,8 @@ bool ParseDialogHeader(const std::string& line, std::string& key, int& leftPortr
 
 void DialogData::Init()
 {
-    path = ConfigValue("dialogDataPath");
-    ext = ConfigValue("dialogDataExt");
+    path = gEngine.GetConfigString("dialogDataPath", "");
+    ext = gEngine.GetConfigString("dialogDataExt", "");
     currentLine = 0;
     endLine = 0;
 }

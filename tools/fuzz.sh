@@ -56,4 +56,5 @@ run fuzz_particle_file bin/data/particle_data
 run fuzz_sprite_description bin/data/sprite_data bin/data/start_up_data
 run fuzz_sprite_sheet bin/jsonExport tests/data/records/sheets
 run fuzz_dialogue bin/data/dialog tests/data/records/dialog
+run fuzz_config bin/data/start_up_data tests/data/records/config
 echo "fuzz: every target ran clean"
