@@ -127,6 +127,7 @@ void GameObjectManager::DestroyAll(bool all)
         }
         // Free takes the object out of AllObjects too; the successor was taken before.
         object->Free();
+        gGraphicsManager.particles.DetachObject(object);
         delete object;
     }
     AllObjects.clear();
@@ -138,6 +139,8 @@ void GameObjectManager::DestroyAll(bool all)
 void GameObjectManager::QueueDestroy(BaseObj* object)
 {
     object->Free();
+    // An emitter still attached to the object lets go of it rather than follow freed memory.
+    gGraphicsManager.particles.DetachObject(object);
     DestroyQueue.push_back(object);
 }
 
@@ -159,6 +162,7 @@ void GameObjectManager::DestroyEditorShapes()
             if (object->type != GAME_OBJECT_TYPE::LINE_SHAPE || object->textureType != TEXTURE_TYPE::REDBOX)
                 continue;
             object->Free();
+            gGraphicsManager.particles.DetachObject(object);
             delete object;
         }
     }

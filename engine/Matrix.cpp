@@ -1,5 +1,7 @@
 #include "engine/Matrix.h"
 
+#include <cmath>
+
 Matrix& MakeIdentityMatrix(Matrix& out)
 {
     out = Matrix();
@@ -48,4 +50,23 @@ Matrix& TransposeMatrix(Matrix& out, const Matrix& a)
             transposed.At(j, i) = a.At(i, j);
     out = transposed;
     return out;
+}
+
+Matrix MakePlacedQuadMatrix(const Vector3& position, float width, float height, float rotation)
+{
+    const float c = std::cos(rotation);
+    const float s = std::sin(rotation);
+    Matrix turn;
+    turn.At(0, 0) = c;
+    turn.At(0, 1) = -s;
+    turn.At(1, 0) = s;
+    turn.At(1, 1) = c;
+    Matrix scaling;
+    Matrix translation;
+    MakeScaleMatrix(scaling, Vector3(width, height, 1.0f));
+    MakeTranslationMatrix(translation, position);
+    Matrix m;
+    MultiplyMatrix(m, translation, turn);
+    MultiplyMatrix(m, m, scaling);
+    return TransposeMatrix(m, m);
 }

@@ -23,3 +23,6 @@ Matrix& MakeScaleMatrix(Matrix& out, const Vector3& s);
 // out := a * b; out may be a or b.
 Matrix& MultiplyMatrix(Matrix& out, const Matrix& a, const Matrix& b);
 Matrix& TransposeMatrix(Matrix& out, const Matrix& a);
+// The world matrix of a quad, in row-vector form: scaled (width, height), turned about z by rotation
+// (radians) about its own centre, then placed at position.
+Matrix MakePlacedQuadMatrix(const Vector3& position, float width, float height, float rotation);

@@ -134,6 +134,7 @@ void GraphicsManager::Update()
         // origin are not culled while a screen-fixed layer was drawn last.
         viewRadiusSq = ViewRadiusSq(camera->zoom);
     }
+    particles.UpdateAll();
 }
 
 void GraphicsManager::ReadScreenSize()

@@ -17,7 +17,9 @@
 #include "engine/Matrix.h"
 #include "engine/Subsystem.h"
 #include "engine/Vector3.h"
+#include "graphics/ParticleSystem.h"
 #include "graphics/ResourceManager.h"
+#include "graphics/TextLayout.h"
 #include "platform/GlQuad.h"
 #include "platform/GlRenderTarget.h"
 #include "platform/GlShader.h"
@@ -38,6 +40,11 @@ constexpr float kNearPlane = 1.0f;
 constexpr float kFarPlane = 180.0f;
 constexpr float kScreenFixedDistance = 60.0f; // eye distance of the screen-fixed view
 constexpr int kInitialRunLayer = 31;
+
+// A 0xRRGGBB colour as three floats from 0 to 1.
+void ColourOf(uint32_t colour, float out[3]);
+// The opacity a particle or glyph is drawn with: a full 1 reaches the screen at 225/255.
+float ParticleAndTextAlpha(float opacity);
 
 // Squared distance from the view's centre line to a screen corner on z = 0, for an eye `zoom` units away.
 float ViewRadiusSq(float zoom);
@@ -81,6 +88,14 @@ public:
     void DrawEffectList(ObjectListIterator first, ObjectListIterator last);
     void RenderFrame();
 
+    // Draws the emitters from the particle system's draw cursor, and the visible text items from the
+    // font manager's text cursor, whose layer is below belowLayer; both cursors move past them.
+    void FlushEmitters(int belowLayer);
+    void FlushText(int belowLayer);
+    // One emitter's live particles, in ring order; the mask pass draws them half as large again.
+    void DrawEmitter(const Emitter& emitter, bool maskPass);
+    void DrawText(TextLayout& layout);
+
     // Drops a destroyed object's queued mask entry (an overlay object waits a frame for the mask).
     void ForgetMaskObject(const nameGameObj::GameObj* object);
 
@@ -92,6 +107,9 @@ public:
     float gAlpha = 1.0f;
     float gColor[3] = {1.0f, 1.0f, 1.0f};
     std::list<nameGameObj::GameObj*> objectMaskList;
+    // Emitters with distort 1 drawn this frame, for the emitter mask pass; one that is removed
+    // before the pass is skipped there.
+    std::vector<const Emitter*> emitterMaskList;
     platform::RenderTarget sceneTarget;
     platform::RenderTarget objectMaskTarget;
     platform::RenderTarget emitterMaskTarget;
@@ -105,6 +123,7 @@ public:
     float viewRadiusSq = 0.0f;
     bool fullScreen = false;
     bool tweakBarsActive = false;
+    ParticleSystem particles;
     int lastRunLayer = kInitialRunLayer;
 
 private:

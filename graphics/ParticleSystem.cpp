@@ -33,6 +33,16 @@ void ParticleSystem::RemoveEmitter(Emitter* emitter)
     }
 }
 
+bool ParticleSystem::Contains(const Emitter* emitter) const
+{
+    for (const Emitter& candidate : emitters)
+    {
+        if (&candidate == emitter)
+            return true;
+    }
+    return false;
+}
+
 void ParticleSystem::DetachObject(const nameBaseObject::BaseObj* object)
 {
     if (!object)

@@ -21,6 +21,7 @@ public:
                            unsigned count);
     // An address that is not in the list changes nothing.
     void RemoveEmitter(Emitter* emitter);
+    bool Contains(const Emitter* emitter) const;
     // Lets go of an object that is being freed: every emitter attached to it stays where the object
     // was last seen.
     void DetachObject(const nameBaseObject::BaseObj* object);

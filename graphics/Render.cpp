@@ -35,13 +35,6 @@ float QuantisedAlpha(float alpha)
     return static_cast<float>(static_cast<int>(alpha * kOpaque)) / kOpaque;
 }
 
-void ColourOf(uint32_t colour, float out[3])
-{
-    out[0] = static_cast<float>((colour >> 16) & 0xFF) / kOpaque;
-    out[1] = static_cast<float>((colour >> 8) & 0xFF) / kOpaque;
-    out[2] = static_cast<float>(colour & 0xFF) / kOpaque;
-}
-
 Matrix PostQuadWorld()
 {
     Matrix world;
@@ -49,6 +42,13 @@ Matrix PostQuadWorld()
     world[5] = kPostQuadHeight;
     return world;
 }
+}
+
+void ColourOf(uint32_t colour, float out[3])
+{
+    out[0] = static_cast<float>((colour >> 16) & 0xFF) / kOpaque;
+    out[1] = static_cast<float>((colour >> 8) & 0xFF) / kOpaque;
+    out[2] = static_cast<float>(colour & 0xFF) / kOpaque;
 }
 
 void GraphicsManager::SetViewForLayer(int layer)
@@ -110,6 +110,8 @@ void GraphicsManager::DrawObjectRun(ObjectListIterator first, ObjectListIterator
     if (!maskPass && layer != lastRunLayer)
     {
         lastRunLayer = layer;
+        FlushEmitters(layer);
+        FlushText(layer);
     }
     if (!maskPass && head->effectKind == 1)
         objectMaskList.push_back(*first);
@@ -173,6 +175,8 @@ void GraphicsManager::RenderFrame()
 {
     const int width = static_cast<int>(screenSize.x);
     const int height = static_cast<int>(screenSize.y);
+    FlushEmitters(LAYER_TYPE::FIRST_SCREEN_FIXED);
+    FlushText(LAYER_TYPE::FIRST_SCREEN_FIXED);
 
     platform::BindRenderTarget(&objectMaskTarget, width, height);
     platform::ClearRenderTarget(0.0f, 0.0f, 0.0f, 0.0f);
@@ -183,6 +187,12 @@ void GraphicsManager::RenderFrame()
 
     platform::BindRenderTarget(&emitterMaskTarget, width, height);
     platform::ClearRenderTarget(0.0f, 0.0f, 0.0f, 0.0f);
+    for (const Emitter* emitter : emitterMaskList)
+    {
+        if (particles.Contains(emitter))
+            DrawEmitter(*emitter, true);
+    }
+    emitterMaskList.clear();
 
     platform::BindRenderTarget(&refractTarget, width, height);
     platform::ClearRenderTarget(0.0f, 0.0f, 0.0f, 0.0f);
@@ -211,6 +221,8 @@ void GraphicsManager::RenderFrame()
     // While the first start-up is still loading only the splash draws, and it has no overlay objects.
     if (!gResourceManager.firstStartUp)
         gGameObjectManager.DrawOverlayLayers();
+    FlushEmitters(INT_MAX);
+    FlushText(INT_MAX);
 
     platform::PresentFrame();
 }

@@ -1,7 +1,6 @@
 #include "graphics/TextLayout.h"
 
 #include <charconv>
-#include <cmath>
 #include <iostream>
 
 #include "graphics/SpriteInfo.h"
@@ -35,27 +34,6 @@ float ReadTrim(const std::unordered_map<std::string, std::string>& config, const
     const std::string& text = found->second;
     std::from_chars(text.data(), text.data() + text.size(), value);
     return value;
-}
-
-// Scale, then rotation about z, then translation, in the row-vector form the renderer uses: the
-// quad is scaled and turned about its own centre, then placed.
-Matrix PlacedQuad(const Vector3& position, float width, float height, float rotation)
-{
-    const float c = std::cos(rotation);
-    const float s = std::sin(rotation);
-    Matrix turn;
-    turn.At(0, 0) = c;
-    turn.At(0, 1) = -s;
-    turn.At(1, 0) = s;
-    turn.At(1, 1) = c;
-    Matrix scaling;
-    Matrix translation;
-    MakeScaleMatrix(scaling, Vector3(width, height, 1.0f));
-    MakeTranslationMatrix(translation, position);
-    Matrix m;
-    MultiplyMatrix(m, translation, turn);
-    MultiplyMatrix(m, m, scaling);
-    return TransposeMatrix(m, m);
 }
 }
 
@@ -130,12 +108,18 @@ void TextLayout::PlaceGlyph(const GlyphTable& glyphs)
     }
     // The character after a skipped space keeps the space's pair.
     pen.x -= spacing.left * item.scale.x;
-    glyph = PlacedQuad(pen, item.scale.x, item.scale.y, item.rotation);
+    glyph = MakePlacedQuadMatrix(pen, item.scale.x, item.scale.y, item.rotation);
     pen.x += (1.0f - spacing.right) * item.scale.x;
 }
 
 void TextLayout::GlyphFrame()
 {
+    // Without a font sheet every glyph shows the whole texture.
+    if (!font)
+    {
+        MakeIdentityMatrix(glyphTexture);
+        return;
+    }
     Vector3 offset;
     const auto found = font->animations.find(std::string(1, item.text[index]));
     if (found != font->animations.end())
