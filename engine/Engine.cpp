@@ -11,6 +11,7 @@
 #include "engine/GameStateManager.h"
 #include "engine/InputManager.h"
 #include "engine/LogManager.h"
+#include "engine/MobileObj.h"
 #include "engine/ProcessManager.h"
 #include "engine/SoundManager.h"
 #include "engine/StateManager.h"
@@ -171,6 +172,13 @@ void Engine::UpdateAll()
     {
         if (Subsystem* manager = Registered(subsystems, id))
             manager->Update();
+    }
+    // The actors' own behaviour. The next entry is taken first, so an actor may free itself.
+    std::list<nameMobileObj::MobileObj*>& movers = gGameObjectManager.MobileObjects;
+    for (auto entry = movers.begin(); entry != movers.end();)
+    {
+        nameMobileObj::MobileObj* mover = *entry++;
+        mover->Update();
     }
     for (SubsystemId id : EngineOrder::kUpdateAfterMovement)
     {

@@ -3,10 +3,15 @@
 #include <array>
 #include <cstdio>
 
+#include "engine/Camera.h"
 #include "engine/Engine.h"
+#include "engine/GameObjectManager.h"
+#include "graphics/GraphicsManager.h"
 
 namespace
 {
+constexpr float kDefaultZoom = 60.0f; // eye distance from z = 0
+
 void EmptyStateFunction() {}
 
 // The Free of a state nobody registered: every state's Free clears the level.
@@ -97,12 +102,19 @@ void GameStateManager::SetStateFunctions()
 
 void GameStateManager::ClearLevel()
 {
+    Camera::Camera* camera = gGraphicsManager.camera;
+    if (camera != nullptr)
+        camera->targetZoom = kDefaultZoom;
     killCount = 0;
     startPositions.clear();
     levelEvents.clear();
     levelObjects.clear();
     levelEnemies.clear();
     levelDestructibles.clear();
+    // The camera lets go before the objects go, so it never follows a deleted one.
+    if (camera != nullptr)
+        camera->followed = nullptr;
+    gGameObjectManager.DestroyAll(false);
     bgProp = bgProp2 = levelLineProp = fgProp = fgProp2 = mgProp = mgProp2 = spareProp = nullptr;
     player = nullptr;
     dialogueFinished = false;

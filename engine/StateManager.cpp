@@ -5,6 +5,11 @@
 
 namespace StateManager
 {
+void StateManager::StartUp()
+{
+    shutDown = false;
+}
+
 void StateManager::ShutDown()
 {
     for (StateMachineBase* machine : allMachines)
@@ -36,8 +41,8 @@ void StateManager::Update()
 
 bool StateManager::IsKnown(const StateMachineBase* machine) const
 {
-    return machine != nullptr && !machine->destroyed &&
-           std::find(allMachines.begin(), allMachines.end(), machine) != allMachines.end();
+    // Looked up before it is touched: the pointer may be one already deleted.
+    return machine != nullptr && std::find(allMachines.begin(), allMachines.end(), machine) != allMachines.end();
 }
 
 void StateManager::DestroyStateMachine(StateMachineBase* machine)

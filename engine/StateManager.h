@@ -19,8 +19,8 @@ namespace StateManager
 class StateManager : public Subsystem
 {
 public:
-    void StartUp() override {}
-    // Deletes every machine still alive.
+    void StartUp() override;
+    // Deletes every machine still alive; owners destroying theirs afterwards are quietly ignored.
     void ShutDown() override;
     void Reserved() override {}
     // One step of each active machine that is not paused, in list order.

@@ -26,7 +26,9 @@ void HandleKey(const platform::Event& event)
     gInputManager.SetKey(code, event.type == platform::EventType::KeyDown);
 }
 
-void HandleEvent(const platform::Event& event)
+}
+
+void HandleWindowEvent(const platform::Event& event)
 {
     switch (event.type)
     {
@@ -51,7 +53,6 @@ void HandleEvent(const platform::Event& event)
         break;
     }
 }
-}
 
 bool CreateAppWindow(bool fullScreen, float width, float height)
 {
@@ -66,5 +67,5 @@ bool CreateAppWindow(bool fullScreen, float width, float height)
 void PumpMessages()
 {
     platform::FlushQueuedMessages();
-    platform::PumpEvents(HandleEvent);
+    platform::PumpEvents(HandleWindowEvent);
 }

@@ -9,3 +9,11 @@
 bool CreateAppWindow(bool fullScreen, float width, float height);
 
 void PumpMessages();
+
+namespace platform
+{
+struct Event;
+}
+
+// What the pump does with one event; tests feed it events directly.
+void HandleWindowEvent(const platform::Event& event);

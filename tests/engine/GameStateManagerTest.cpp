@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include "engine/Engine.h"
+#include "engine/GameStateManager.h"
+
+namespace
+{
+int gInits = 0;
+void CountingInit()
+{
+    ++gInits;
+}
+}
+
+TEST(GameStateManagerTest, SelectsRegisteredRowsAndKeepsThemForInvalidIds)
+{
+    const GameStateFunctions saved = GetGameStateRow(GS_SPRITE_EDITOR);
+    ASSERT_TRUE(RegisterGameState(GS_SPRITE_EDITOR, {nullptr, CountingInit, nullptr, nullptr, nullptr, nullptr}));
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(RegisterGameState(25, {}));
+    testing::internal::GetCapturedStderr();
+
+    GameStateManager::GameStateManager states;
+    states.currentState = GS_SPRITE_EDITOR;
+    states.SetStateFunctions();
+    gInits = 0;
+    states.stateFunctions.init();
+    EXPECT_EQ(gInits, 1);
+    // Missing functions of a registered row are empty, never null.
+    states.stateFunctions.load();
+    states.stateFunctions.free();
+
+    testing::internal::CaptureStdout();
+    for (GameStateId id : {25, 31, -1})
+    {
+        states.currentState = id;
+        states.SetStateFunctions();
+    }
+    states.currentState = GS_RESTART;
+    states.SetStateFunctions();
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Invalid State!!\nInvalid State!!\nInvalid State!!\n");
+    states.stateFunctions.init();
+    EXPECT_EQ(gInits, 2);
+
+    RegisterGameState(GS_SPRITE_EDITOR, saved);
+}
+
+TEST(GameStateManagerTest, FirstStateComesFromTheConfigurationAndFallsBackToTheTitle)
+{
+    const auto savedConfig = gEngine.config;
+    struct Case
+    {
+        const char* value;
+        GameStateId expected;
+    };
+    const Case cases[] = {{"24", GS_PARTICLE_EDITOR}, {"27", GS_QUIT}, {"26", GS_TITLE}, {"25", GS_TITLE}};
+    for (const Case& c : cases)
+    {
+        gEngine.config["gameState"] = c.value;
+        GameStateManager::GameStateManager states;
+        testing::internal::CaptureStderr();
+        states.StartUp();
+        testing::internal::GetCapturedStderr();
+        EXPECT_EQ(states.previousState, c.expected) << c.value;
+        EXPECT_EQ(states.currentState, c.expected) << c.value;
+        EXPECT_EQ(states.nextState, c.expected) << c.value;
+    }
+    gEngine.config = savedConfig;
+}
+
+TEST(GameStateManagerTest, ClearLevelEmptiesTheLevelBookkeepingEveryTime)
+{
+    GameStateManager::GameStateManager states;
+    auto* someObject = reinterpret_cast<nameBaseObject::BaseObj*>(&states);
+    states.killCount = 4;
+    states.startPositions[someObject] = Vector3(1.0f, 2.0f, 0.0f);
+    states.levelObjects.push_back(someObject);
+    states.levelEnemies.push_back(someObject);
+    states.levelEvents.push_back(someObject);
+    states.levelDestructibles.push_back(someObject);
+    states.fgProp = reinterpret_cast<namePropsClass::PropsClass*>(&states);
+    states.player = reinterpret_cast<namePlayer::Player*>(&states);
+    states.dialogueFinished = states.bossIntroDone = true;
+
+    for (int pass = 0; pass < 2; ++pass)
+    {
+        states.ClearLevel();
+        EXPECT_EQ(states.killCount, 0);
+        EXPECT_TRUE(states.startPositions.empty());
+        EXPECT_TRUE(states.levelObjects.empty() && states.levelEnemies.empty());
+        EXPECT_TRUE(states.levelEvents.empty() && states.levelDestructibles.empty());
+        EXPECT_EQ(states.fgProp, nullptr);
+        EXPECT_EQ(states.player, nullptr);
+        EXPECT_FALSE(states.dialogueFinished || states.bossIntroDone);
+    }
+}
