@@ -1,0 +1,68 @@
+#include "engine/Props.h"
+
+#include "engine/CollisionManager.h"
+#include "engine/GameObjectManager.h"
+#include "engine/ObjectInfo.h"
+
+namespace
+{
+constexpr float kPickRadius = 0.5f; // world units
+const char* const kSafeZoneName = "Safe";
+
+// Given to every prop's meshes as their velocity: props do not move on their own.
+const Vector3 gPropZeroVelocity(0.0f, 0.0f, 0.0f);
+}
+
+namespace namePropsClass
+{
+PropsClass::PropsClass(const std::string& name_, int type_, int textureType_, int layer_, const Vector3& position_,
+                       const Vector3& scale_, float rotation_)
+    : BaseObj(name_, position_), GameObj(type_, textureType_, layer_, scale_, rotation_)
+{
+    circle = gCollisionManager.CreateCollMesh_Circle(this, &gPropZeroVelocity, Vector3(), kPickRadius);
+    AddTo_CollisionGroup(circle, COLLISION_GROUP::EDITOR_PICK, true);
+    if (name == kSafeZoneName)
+    {
+        SetFlag(HIDDEN, true);
+        safeBox = gCollisionManager.CreateCollMesh_AABB(this, &gPropZeroVelocity, Vector3(), scale);
+        AddTo_CollisionGroup(safeBox, COLLISION_GROUP::SAFE_ZONE, true);
+    }
+}
+
+void PropsClass::Init()
+{
+    gGameObjectManager.RegisteredObjects.push_back(this);
+    gGameObjectManager.DrawableObjects.push_back(this);
+}
+
+void PropsClass::Free()
+{
+    if (circle)
+    {
+        DestroyCollMesh(circle);
+        circle = nullptr;
+    }
+    if (safeBox)
+    {
+        DestroyCollMesh(safeBox);
+        safeBox = nullptr;
+    }
+    gGameObjectManager.RegisteredObjects.remove(this);
+    gGameObjectManager.DrawableObjects.remove(this);
+    if (IsFlagSet(IN_DRAW_LIST))
+        gGameObjectManager.RemoveFromDrawList(this);
+    else
+        gGameObjectManager.RemoveFromCulledList(this);
+    gGameObjectManager.AllObjects.remove(this);
+}
+
+nameBaseObject::BaseObj* PropsClass::Create(void* record)
+{
+    const ObjectInfo& info = *static_cast<const ObjectInfo*>(record);
+    auto* prop = new PropsClass(info.name, info.type, info.textureType, info.layer, info.position, info.scale,
+                                info.rotation);
+    gGameObjectManager.AllObjects.push_back(prop);
+    prop->Init();
+    return prop;
+}
+}

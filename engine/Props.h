@@ -1,0 +1,32 @@
+// PropsClass: the plain drawn object of the game (backgrounds, platforms, foregrounds, pictures,
+// overlays, portraits, menu art), made from an ObjectInfo by the "Props" creator of the factory
+// registry, or constructed directly and then Init'ed. Every prop carries a circle of radius 0.5 on
+// side A of the editor's pick group, so the level editor's cursor finds it. A prop named exactly
+// "Safe" is an invisible safety zone: hidden, with a box of its scale on side A of the safe-zone
+// group, where the player's body meets it. Props never move on their own.
+#pragma once
+
+#include <string>
+
+#include "engine/CollMesh.h"
+#include "engine/GameObj.h"
+
+namespace namePropsClass
+{
+class PropsClass : public nameGameObj::GameObj
+{
+public:
+    PropsClass(const std::string& name, int type, int textureType, int layer, const Vector3& position,
+               const Vector3& scale, float rotation);
+
+    void Init() override;
+    // Takes the prop out of every list and destroys its meshes; a second Free changes nothing.
+    void Free() override;
+
+    // The "Props" creator: record is an ObjectInfo.
+    static nameBaseObject::BaseObj* Create(void* record);
+
+    CollMesh_Circle* circle = nullptr;
+    CollMesh_AABB* safeBox = nullptr; // only on a prop named "Safe"
+};
+}
