@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include "data/CapturedReports.h"
+#include "data/TempFolder.h"
+#include "graphics/ResourceLoader.h"
+
+namespace
+{
+std::string SpriteFile(int type)
+{
+    return R"({"FramePosition": [{"FrameNumber": 0, "FrameSize": {"x": 0, "y": 0}, "time": 0.5}],
+"Animation": [{"AnimationName": "idle", "Frame": {"start": 0, "end": 0}}],
+"TextureInfo": {"Type": )" +
+           std::to_string(type) + R"(, "ImagePath": "team_logo.png", "NumberFrames": 1,
+"TextureSize": {"w": 1, "h": 1}, "NumOfAnimation": 1}})";
+}
+
+// Loads the files through the worker as the splash does: storing once a pass until the flag clears.
+void LoadBehindTheSplash(ResourceManager::ResourceManager& store, const std::vector<std::string>& files)
+{
+    ResourceLoader loader(store);
+    loader.Start(files);
+    EXPECT_TRUE(gIsLoading.load());
+    while (gIsLoading.load())
+        loader.StoreDecoded();
+    loader.Join();
+}
+}
+
+TEST(ResourceLoaderTest, StoresEveryFileTheWorkerRead)
+{
+    TempFolder folder;
+    ResourceManager::ResourceManager store;
+    const std::vector<std::string> files = {folder.Write("a.json", SpriteFile(901)),
+                                            folder.Write("b.json", R"({"TextureInfo": {"Type": "902"}})"),
+                                            folder.Write("c.json", SpriteFile(903))};
+    const Reports reports = CaptureReports([&] { LoadBehindTheSplash(store, files); });
+    EXPECT_FALSE(gIsLoading.load());
+    ASSERT_NE(store.GetSpriteInfo(901), nullptr);
+    EXPECT_FLOAT_EQ(store.GetSpriteInfo(901)->frameTimes.at(0), 0.5f);
+    // A file with the wrong contents is reported and skipped; the scan goes on.
+    EXPECT_EQ(store.GetSpriteInfo(902), nullptr);
+    EXPECT_NE(store.GetSpriteInfo(903), nullptr);
+    EXPECT_EQ(reports.boxes.size(), 1u);
+}
+
+TEST(ResourceLoaderTest, UnreadableFileEndsTheScan)
+{
+    TempFolder folder;
+    ResourceManager::ResourceManager store;
+    const std::vector<std::string> files = {folder.Write("a.json", SpriteFile(911)),
+                                            folder.Write("b.json", "{\"FramePosition\": ["),
+                                            folder.Write("c.json", SpriteFile(913))};
+    const Reports reports = CaptureReports([&] { LoadBehindTheSplash(store, files); });
+    EXPECT_NE(store.GetSpriteInfo(911), nullptr);
+    EXPECT_EQ(store.GetSpriteInfo(913), nullptr);
+    EXPECT_EQ(reports.boxes.size(), 1u);
+    EXPECT_FALSE(gIsLoading.load());
+}
+
+TEST(ResourceLoaderTest, EmptyFolderFinishesAtOnce)
+{
+    ResourceManager::ResourceManager store;
+    LoadBehindTheSplash(store, {});
+    EXPECT_FALSE(gIsLoading.load());
+    EXPECT_TRUE(store.sprites.empty());
+}
