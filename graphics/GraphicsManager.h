@@ -100,8 +100,9 @@ public:
     void ForgetMaskObject(const nameGameObj::GameObj* object);
 
     bool HasDevice() const { return deviceReady; }
-    // The back buffer's pixels, top row first (tests and screenshots).
-    void ReadBackBuffer(platform::Image& out);
+    // The next RenderFrame copies the finished back buffer, top row first, into out just before it
+    // presents (tests and screenshots).
+    void CaptureNextFrame(platform::Image* out) { frameCapture = out; }
 
     Vector3 screenSize;
     float gAlpha = 1.0f;
@@ -149,6 +150,7 @@ private:
     unsigned whiteTexture = 0; // bound for a type whose image did not load
     Matrix viewProjection;
     std::vector<platform::QuadInstance> pendingQuads;
+    platform::Image* frameCapture = nullptr;
 };
 }
 

@@ -224,11 +224,11 @@ void GraphicsManager::RenderFrame()
     FlushEmitters(INT_MAX);
     FlushText(INT_MAX);
 
+    if (frameCapture)
+    {
+        platform::ReadRenderTarget(width, height, *frameCapture);
+        frameCapture = nullptr;
+    }
     platform::PresentFrame();
-}
-
-void GraphicsManager::ReadBackBuffer(platform::Image& out)
-{
-    platform::ReadPresentedFrame(static_cast<int>(screenSize.x), static_cast<int>(screenSize.y), out);
 }
 }

@@ -80,12 +80,4 @@ void ReadRenderTarget(int width, int height, Image& out)
     for (int row = 0; row < height; ++row)
         std::memcpy(&out.pixels[row * rowBytes], &bottomUp[(height - 1 - row) * rowBytes], rowBytes);
 }
-
-void ReadPresentedFrame(int width, int height, Image& out)
-{
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glReadBuffer(GL_FRONT);
-    ReadRenderTarget(width, height, out);
-    glReadBuffer(GL_BACK);
-}
 }

@@ -24,6 +24,4 @@ void BindRenderTarget(const RenderTarget* target, int backBufferWidth, int backB
 void ClearRenderTarget(float red, float green, float blue, float alpha);
 // The bound target's pixels, top row first.
 void ReadRenderTarget(int width, int height, Image& out);
-// The frame last presented (the window's front buffer), top row first.
-void ReadPresentedFrame(int width, int height, Image& out);
 }

@@ -1,0 +1,214 @@
+// Draws a small known scene through the whole frame (world layers into the scene target, the object
+// mask, both refract passes, the blur pass, the screen-fixed overlay, present) and checks the pixels.
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/Camera.h"
+#include "engine/Engine.h"
+#include "engine/GameObjectManager.h"
+#include "graphics/GraphicsManager.h"
+#include "graphics/ResourceManager.h"
+#include "platform/Image.h"
+#include "support/TestSprite.h"
+
+namespace
+{
+constexpr int kWidth = 320;
+constexpr int kHeight = 200;
+constexpr int kSquares = 90; // frame 0 red, frame 1 white
+constexpr int kRamp = 91;    // red rising from left to right over blue
+constexpr int kPush = 92;    // a mask pushing towards +u
+constexpr float kCameraX = 5.0f;
+
+struct Rgb
+{
+    int r, g, b;
+};
+
+Rgb PixelAt(const platform::Image& image, int x, int y)
+{
+    const unsigned char* p = &image.pixels[(static_cast<size_t>(y) * image.width + x) * 4];
+    return {p[0], p[1], p[2]};
+}
+
+// Screen pixel of a point in screen-fixed units: the view 60 units away, slightly magnified by the
+// post-pass quad, which is 80 x 50 units where the view shows about 79.5 x 49.7.
+void ToPixel(float x, float y, int& px, int& py)
+{
+    const float halfHeight = 60.0f * std::tan(3.14159265f / 8.0f);
+    const float halfWidth = halfHeight * 1.6f;
+    const float sx = (kWidth / 2.0f) / halfWidth * (80.0f / (2.0f * halfWidth));
+    const float sy = (kHeight / 2.0f) / halfHeight * (50.0f / (2.0f * halfHeight));
+    px = static_cast<int>(std::lround(kWidth / 2.0f + x * sx));
+    py = static_cast<int>(std::lround(kHeight / 2.0f - y * sy));
+}
+
+Rgb WorldPixel(const platform::Image& image, float x, float y)
+{
+    int px = 0;
+    int py = 0;
+    ToPixel(x - kCameraX, y, px, py);
+    return PixelAt(image, px, py);
+}
+
+void SaveArtifact(const platform::Image& image, const std::string& name)
+{
+    const char* folder = std::getenv("QRV_TEST_ARTIFACTS");
+    if (folder)
+        platform::SavePngFile(std::string(folder) + "/" + name, image);
+}
+
+class RenderGlTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        gEngine.config["fullScreen"] = "0";
+        gEngine.config["screenWidth"] = std::to_string(kWidth);
+        gEngine.config["screenHeight"] = std::to_string(kHeight);
+        gEngine.config["spriteDataPath"] = "./tests/data/render/";
+        gEngine.config["spriteDataExt"] = ".json";
+        gGraphicsManager.StartUp();
+        gResourceManager.StartUp();
+    }
+
+    static void TearDownTestSuite()
+    {
+        gResourceManager.ReleaseAll();
+        gGraphicsManager.ShutDown();
+    }
+
+    void SetUp() override
+    {
+        gGraphicsManager.camera->GetPosition()->x = kCameraX;
+        gGraphicsManager.viewRadiusSq = GraphicsManager::ViewRadiusSq(60.0f);
+        Add(kRamp, 0, Vector3(kCameraX, 0.0f, 0.0f), Vector3(100.0f, 60.0f, 0.0f));
+        Add(kSquares, 2, Vector3(-20.0f, 5.0f, 0.0f), Vector3(12.0f, 12.0f, 0.0f));
+        green = Add(kSquares, 5, Vector3(-12.0f, 5.0f, 0.0f), Vector3(10.0f, 10.0f, 0.0f));
+        green->frame = 1;
+        green->colour = 0x00FF00;
+        distorter = Add(kPush, 3, Vector3(20.0f, -8.0f, 0.0f), Vector3(8.0f, 8.0f, 0.0f));
+        distorter->alpha = 0.004f; // 1/255 on screen, full strength in the mask
+        TestSprite* badge = Add(kSquares, 15, Vector3(30.0f, 18.0f, 0.0f), Vector3(4.0f, 4.0f, 0.0f));
+        badge->frame = 1;
+        badge->colour = 0xFFFF00;
+    }
+
+    void TearDown() override
+    {
+        gGameObjectManager.DestroyAll(true);
+        gGraphicsManager.blurRate = 0.0f;
+    }
+
+    TestSprite* Add(int texture, int layer, const Vector3& position, const Vector3& scale)
+    {
+        auto* sprite = new TestSprite(texture, layer, position, scale);
+        gGameObjectManager.AllObjects.push_back(sprite);
+        sprite->Init();
+        return sprite;
+    }
+
+    // One frame as the loop runs it, read back as it was presented.
+    static platform::Image Frame()
+    {
+        platform::Image image;
+        gGameObjectManager.Update();
+        gGraphicsManager.Update();
+        gGraphicsManager.BeginScene();
+        gGameObjectManager.DrawWorldLayers();
+        gGraphicsManager.CaptureNextFrame(&image);
+        gGraphicsManager.RenderFrame();
+        return image;
+    }
+
+    TestSprite* green = nullptr;
+    TestSprite* distorter = nullptr;
+};
+}
+
+TEST_F(RenderGlTest, SpritesShowTheirColoursInLayerOrderWithTheOverlayScreenFixed)
+{
+    const platform::Image image = Frame();
+    SaveArtifact(image, "render_scene.png");
+    ASSERT_EQ(image.width, kWidth);
+
+    const Rgb red = WorldPixel(image, -22.0f, 5.0f);
+    EXPECT_GT(red.r, 240);
+    EXPECT_LT(red.g, 10);
+    EXPECT_LT(red.b, 10);
+
+    const Rgb overlap = WorldPixel(image, -15.5f, 5.0f);
+    EXPECT_LT(overlap.r, 10) << "layer 5 covers layer 2";
+    EXPECT_GT(overlap.g, 240);
+
+    int px = 0;
+    int py = 0;
+    ToPixel(30.0f, 18.0f, px, py);
+    const Rgb badge = PixelAt(image, px, py);
+    EXPECT_GT(badge.r, 240) << "the overlay ignores the camera";
+    EXPECT_GT(badge.g, 240);
+    EXPECT_LT(badge.b, 10);
+
+    const Rgb backdrop = WorldPixel(image, 0.0f, -20.0f);
+    EXPECT_NEAR(backdrop.b, 128, 2);
+}
+
+TEST_F(RenderGlTest, TheRefractionPushesThePictureOnlyWhereTheMaskIs)
+{
+    distorter->effectKind = 1;
+    Frame(); // the mask fills during the frame's normal pass and is used in the same frame
+    const platform::Image pushed = Frame();
+    SaveArtifact(pushed, "render_refracted.png");
+    distorter->effectKind = 0;
+    const platform::Image plain = Frame();
+
+    const Rgb inside = WorldPixel(pushed, 20.0f, -8.0f);
+    const Rgb insidePlain = WorldPixel(plain, 20.0f, -8.0f);
+    EXPECT_GT(inside.r, insidePlain.r + 3) << "pushed towards the brighter part of the ramp";
+    EXPECT_NEAR(inside.b, insidePlain.b, 2);
+
+    for (const float x : {-30.0f, 0.0f, 35.0f})
+    {
+        const Rgb far = WorldPixel(pushed, x, 18.0f);
+        const Rgb farPlain = WorldPixel(plain, x, 18.0f);
+        EXPECT_EQ(far.r, farPlain.r) << "x " << x;
+        EXPECT_EQ(far.g, farPlain.g);
+        EXPECT_EQ(far.b, farPlain.b);
+    }
+}
+
+TEST_F(RenderGlTest, BlurSmoothsAnEdgeThatIsSharpWithoutIt)
+{
+    // Largest step of blue between neighbours along a row across the red square's left edge.
+    auto sharpestStep = [](const platform::Image& image) {
+        int ex = 0;
+        int ey = 0;
+        ToPixel(-26.0f - kCameraX, 5.0f, ex, ey);
+        int sharpest = 0;
+        for (int x = ex - 8; x < ex + 8; ++x)
+            sharpest = std::max(sharpest, std::abs(PixelAt(image, x + 1, ey).b - PixelAt(image, x, ey).b));
+        return sharpest;
+    };
+    const platform::Image sharp = Frame();
+    gGraphicsManager.blurRate = 3.0f;
+    const platform::Image blurred = Frame();
+    SaveArtifact(blurred, "render_blurred.png");
+    // Unblurred the edge takes at most two pixels (the refract passes read the scene filtered).
+    EXPECT_GT(sharpestStep(sharp), 60);
+    EXPECT_LT(sharpestStep(blurred), sharpestStep(sharp) / 2);
+}
+
+TEST_F(RenderGlTest, AResetReloadsEveryTextureAndDrawsTheSameFrame)
+{
+    const platform::Image before = Frame();
+    const SpriteInfo* info = gResourceManager.GetSpriteInfo(kSquares);
+    gGraphicsManager.ResetDevice();
+    EXPECT_EQ(gResourceManager.GetSpriteInfo(kSquares), info) << "descriptions are refilled in place";
+    ASSERT_NE(gResourceManager.GetTextureEntry(kSquares), nullptr);
+    EXPECT_NE(gResourceManager.GetTexture(kSquares), 0u);
+    const platform::Image after = Frame();
+    EXPECT_EQ(before.pixels, after.pixels);
+}
