@@ -186,10 +186,39 @@ TEST(DataCheckTest, StartUpFilesHoldTheTypesTheStoreExpects)
 // Texture types the game draws, with the animations it plays on them.
 TEST(DataCheckTest, EveryTextureTypeTheGameDrawsHasItsAnimations)
 {
+    std::vector<std::string> skillIcons = {"IconBase", "Choice"};
+    for (const char* icon : {"Capacity", "Mastery", "Time", "SBlade", "Synchro", "Defence", "Attack", "Speed",
+                             "LifeSteal", "Combo"})
+        for (char level : {'0', '1', '2'})
+            skillIcons.push_back(std::string(icon) + level);
     const std::map<int, std::vector<std::string>> required = {
+        {1, {}}, // the moon, and every soul's first picture
         {2, {"idle", "running", "jumping", "onAir", "thrust", "death", "deathIdle", "revive", "downSlash", "midSlash",
              "upperSlash", "special1", "special2"}},
+        {6, {}},
+        {20, {"idle"}},
+        {26, {}},
+        {29, {}},
+        {31, {}}, {32, {}}, {33, {}}, {34, {}}, {35, {}},
+        {36, {"idle"}},
+        {37, {"idle", "sideSlice", "upSlice", "downSlice", "spinSlice"}},
+        {50, {}},
+        {200, {}},
+        {304, {}},
+        {402, {}},
         {403, {"idleBox", "collidedBox", "idleCircle", "collidedCircle", "idleLine", "collidedLine"}},
+        {404, {"idle"}}, {405, {"idle"}}, {406, {"idle"}}, {408, {"idle", "damaged"}}, {420, {"idle"}},
+        {409, {}},
+        {414, {"idle"}}, {415, {"idle"}}, {416, {"idle"}},
+        {421, {}},
+        {422, skillIcons},
+        {424, {"idle", "change", "finish"}},
+        {425, {}},
+        {500, {}}, {501, {}}, {502, {}}, {503, {}}, {504, {}}, {505, {}},
+        {540, {}}, {541, {}}, {542, {}}, {543, {}}, {545, {}}, {546, {}},
+        {544, {"idle", "slice", "downSlice"}},
+        {600, {}}, {601, {}},
+        {999, {}},
     };
     const std::map<int, SpriteDescription> sprites = SpriteFolder();
     for (const auto& [type, names] : required)
@@ -238,4 +267,302 @@ TEST(DataCheckTest, FontSheetDrawsEveryPrintableCharacterAndTheGlyphFileHasEvery
             EXPECT_LT(trims[name], 0.5f) << name;
         }
     }
+}
+
+namespace
+{
+
+enum class Kind
+{
+    Int,
+    Unsigned,
+    Number,
+    Bool,
+    String,
+    Xy,
+};
+
+bool HasKind(const rapidjson::Value& object, const char* key, Kind kind)
+{
+    if (!object.IsObject() || !object.HasMember(key))
+        return false;
+    const rapidjson::Value& v = object[key];
+    switch (kind)
+    {
+    case Kind::Int:
+        return v.IsInt();
+    case Kind::Unsigned:
+        return v.IsUint();
+    case Kind::Number:
+        return v.IsNumber();
+    case Kind::Bool:
+        return v.IsBool();
+    case Kind::String:
+        return v.IsString();
+    case Kind::Xy:
+        return v.IsObject() && v.HasMember("x") && v["x"].IsNumber() && v.HasMember("y") && v["y"].IsNumber();
+    }
+    return false;
+}
+
+void ExpectKeys(const rapidjson::Value& object, const std::vector<std::pair<const char*, Kind>>& keys,
+                const std::string& where)
+{
+    for (const auto& [key, kind] : keys)
+        EXPECT_TRUE(HasKind(object, key, kind)) << where << ": \"" << key << "\" missing or of another kind";
+}
+
+} // namespace
+
+TEST(DataCheckTest, SoundListNamesExistingWavesForEverySoundTheGamePlays)
+{
+    std::istringstream list(ReadAll("bin/data/sound_list.txt"));
+    std::map<int, int> kinds;
+    int index = 0;
+    std::string file;
+    int kind = 0;
+    while (list >> index >> file >> kind)
+    {
+        EXPECT_GE(index, 0);
+        EXPECT_LE(index, 125);
+        EXPECT_EQ(kinds.count(index), 0u) << "index " << index << " listed twice";
+        EXPECT_TRUE(kind == 0 || kind == 1) << file;
+        kinds[index] = kind;
+        const std::string wave = ReadAll(fs::path("bin/sounds") / file);
+        ASSERT_GE(wave.size(), 44u) << file;
+        EXPECT_EQ(wave.substr(0, 4), "RIFF") << file;
+        EXPECT_EQ(wave.substr(8, 8), "WAVEfmt ") << file;
+    }
+    // Effects the hero and the level-up play, and the tutorial's music stream.
+    for (int effect : {0, 1, 2, 3, 4, 6, 62})
+        EXPECT_EQ(kinds.count(effect) ? kinds[effect] : -1, 1) << "effect " << effect;
+    EXPECT_EQ(kinds.count(10) ? kinds[10] : -1, 0) << "the cave's music";
+}
+
+TEST(DataCheckTest, ParticleEffectFilesHoldEveryMemberWithItsKind)
+{
+    const std::vector<std::pair<const char*, Kind>> keys = {
+        {"SpawnPosType", Kind::Int},    {"SpawnVelType", Kind::Int},     {"UpdateVelType", Kind::Int},
+        {"TextureType", Kind::Int},     {"Layer", Kind::Int},            {"BlendMode", Kind::Int},
+        {"Modulation", Kind::Unsigned}, {"Radius", Kind::Xy},            {"DirectionLow", Kind::Number},
+        {"DirectionHigh", Kind::Number}, {"SpeedLow", Kind::Number},     {"SpeedHigh", Kind::Number},
+        {"ParticlePerTick", Kind::Int}, {"TimePerTick", Kind::Number},   {"LifeTime", Kind::Number},
+        {"Gravity", Kind::Number},      {"ScaleOutBool", Kind::Bool},    {"ScaleOutType", Kind::Int},
+        {"ScaleOutDur", Kind::Number},  {"ScaleLow", Kind::Number},      {"ScaleHigh", Kind::Number},
+        {"ScaleRate", Kind::Number},    {"OpacityInType", Kind::Int},    {"OpacityOutType", Kind::Int},
+        {"FadeInBool", Kind::Bool},     {"FadeInDur", Kind::Number},     {"FadeInRate", Kind::Number},
+        {"FadeOutBool", Kind::Bool},    {"FadeOutDur", Kind::Number},    {"FadeOutRate", Kind::Number},
+        {"OpacityMin", Kind::Number},   {"OpacityMax", Kind::Number},    {"OpacityStart", Kind::Number},
+    };
+    const std::map<int, SpriteDescription> sprites = SpriteFolder();
+    for (const char* name : {"levelUp.json", "webPlayer.json"})
+    {
+        rapidjson::Document d;
+        ASSERT_TRUE(Parse(fs::path("bin/data/particle_data") / name, d));
+        ASSERT_TRUE(d.IsObject() && d.HasMember("ParticleData")) << name;
+        ExpectKeys(d["ParticleData"], keys, name);
+        if (HasKind(d["ParticleData"], "TextureType", Kind::Int))
+        {
+            EXPECT_EQ(sprites.count(d["ParticleData"]["TextureType"].GetInt()), 1u) << name << " draws a missing texture";
+        }
+    }
+}
+
+TEST(DataCheckTest, PlayerRecordHoldsEveryKeyWithItsKind)
+{
+    rapidjson::Document d;
+    ASSERT_TRUE(Parse("bin/data/player_data/player.json", d));
+    ASSERT_TRUE(d.IsObject() && d.HasMember("PlayerInfo"));
+    std::vector<std::pair<const char*, Kind>> keys = {
+        {"GameObjType", Kind::Int},       {"TextureType", Kind::Int},          {"LayerType", Kind::Int},
+        {"Position", Kind::Xy},           {"Scale", Kind::Xy},                 {"Rotation", Kind::Number},
+        {"Speed", Kind::Number},          {"JumpPow", Kind::Number},           {"LagTime", Kind::Number},
+        {"ComboTimer", Kind::Number},     {"Timer", Kind::Number},             {"JumpCounter", Kind::Int},
+        {"MoveDirection", Kind::Int},     {"Gravity", Kind::Number},           {"Name", Kind::String},
+        {"PlayerCirclePos", Kind::Xy},    {"PlayerCircleRadius", Kind::Number}, {"PlayerSwordCirclePos", Kind::Xy},
+        {"PlayerSwordCircleRadius", Kind::Number}, {"PlayerBodyCirclePos", Kind::Xy},
+        {"PlayerBodyCircleRadius", Kind::Number},  {"PlayerAOECirclePos", Kind::Xy}, {"PlayerAOERadius", Kind::Number},
+    };
+    for (const char* impact : {"xHitImpact_x", "xHitImpact_y", "yHitImpact_x", "yHitImpact_y", "yAirImpact_x",
+                               "yAirImpact_y"})
+        keys.push_back({impact, Kind::Number});
+    for (const char* flag : {"IsSlashing", "IsMoving", "IsOnPlatform", "IsJumping", "Invulnerable", "UpdateGravity",
+                             "AirSlash"})
+        keys.push_back({flag, Kind::Bool});
+    const rapidjson::Value& info = d["PlayerInfo"];
+    ExpectKeys(info, keys, "player.json");
+    EXPECT_STREQ(info["Name"].GetString(), "Vesker");
+    EXPECT_EQ(info["TextureType"].GetInt(), 2);
+    // A ComboTimer of 0.4 or more would freeze the first heavy attack.
+    EXPECT_LT(info["ComboTimer"].GetDouble(), 0.4);
+    EXPECT_GT(info["JumpPow"].GetDouble(), 0.0);
+    EXPECT_EQ(std::abs(info["MoveDirection"].GetInt()), 1);
+}
+
+TEST(DataCheckTest, ChartsGiveEveryEnemyKindAndBossItsExperienceAndSouls)
+{
+    std::istringstream exp(ReadAll("bin/data/enemy_data/ExpChart.txt"));
+    std::map<std::string, int> experience;
+    std::string name;
+    int amount = 0;
+    while (exp >> name >> amount)
+        experience[name] = amount;
+
+    std::istringstream souls(ReadAll("bin/data/enemy_data/SoulChart.txt"));
+    std::map<std::string, int> soulWeights;
+    const std::set<std::string> words = {"Health", "Attack", "Speed", "Defense", "Revive"};
+    while (souls >> name)
+    {
+        std::string word;
+        while (souls >> word && word != "END")
+        {
+            int weight = 0;
+            ASSERT_TRUE(souls >> weight) << name;
+            EXPECT_EQ(words.count(word), 1u) << name << " drops an unknown soul \"" << word << "\"";
+            EXPECT_GE(weight, 1) << name;
+            soulWeights[name] += weight;
+        }
+        EXPECT_EQ(word, "END") << name << "'s list is not closed";
+    }
+    for (const char* kind : {"Scanvenger", "ScanvengerBoss", "Leecher", "Cannoneer", "Shokobu", "Gravenger", "Jorogumo",
+                             "MiniGenbu", "Hono", "Basher", "Dark", "Statue", "Genbu", "Namahage"})
+    {
+        EXPECT_GT(experience[kind], 0) << kind;
+        EXPECT_GT(soulWeights[kind], 0) << kind;
+    }
+}
+
+namespace
+{
+
+constexpr float kGroundBelowCentre = 5.85f;                 // where the hero's feet circle rests
+constexpr float kViewHalfWidth = 39.76f;                    // the view at the default zoom of 60
+constexpr float kViewHalfHeight = 24.85f;
+constexpr float kBoundsLeft = -159.0f, kBoundsTop = 87.72f; // the tutorial's camera bounds
+constexpr float kBoundsRight = 156.6f, kBoundsBottom = -74.5f;
+
+struct Segment
+{
+    float x0, y0, x1, y1;
+};
+
+std::vector<Segment> TutorialLines()
+{
+    rapidjson::Document d;
+    std::vector<Segment> lines;
+    if (!Parse("bin/leveldata/Level1/FinalTutorial_Collision.json", d) || !d.HasMember("Collision"))
+        return lines;
+    for (const rapidjson::Value& line : d["Collision"].GetArray())
+        lines.push_back({line["Start"]["x"].GetFloat(), line["Start"]["y"].GetFloat(), line["End"]["x"].GetFloat(),
+                         line["End"]["y"].GetFloat()});
+    return lines;
+}
+
+bool Visible(float x, float y)
+{
+    return x >= kBoundsLeft - kViewHalfWidth && x <= kBoundsRight + kViewHalfWidth &&
+           y >= kBoundsBottom - kViewHalfHeight && y <= kBoundsTop + kViewHalfHeight;
+}
+
+} // namespace
+
+TEST(DataCheckTest, TutorialLevelFilesParseWithTheirRootKeysAndOnePlayerStart)
+{
+    const std::string base = "bin/leveldata/Level1/FinalTutorial";
+    const std::map<std::string, const char*> roots = {{"_Collision.json", "Collision"},
+                                                      {"_Props.json", "Props"},
+                                                      {"_Enemy.json", "Enemy"},
+                                                      {"_Event.json", "Event"},
+                                                      {"_DestructibleObject.json", "DestructObj"}};
+    for (const auto& [suffix, root] : roots)
+    {
+        rapidjson::Document d;
+        ASSERT_TRUE(Parse(base + suffix, d));
+        ASSERT_TRUE(d.IsObject() && d.HasMember(root) && d[root].IsArray()) << suffix;
+    }
+    rapidjson::Document props;
+    ASSERT_TRUE(Parse(base + "_Props.json", props));
+    const std::map<int, SpriteDescription> sprites = SpriteFolder();
+    int starts = 0;
+    for (const rapidjson::Value& entry : props["Props"].GetArray())
+    {
+        ExpectKeys(entry,
+                   {{"ObjectName", Kind::String}, {"GameObject", Kind::Int}, {"GameLayer", Kind::Int},
+                    {"TextureType", Kind::Int}, {"ObjectFactory", Kind::String}, {"Position", Kind::Xy},
+                    {"Scale", Kind::Xy}, {"FlipHorizontal", Kind::Bool}, {"Direction", Kind::Number}},
+                   "a prop");
+        EXPECT_EQ(sprites.count(entry["TextureType"].GetInt()), 1u) << entry["ObjectName"].GetString();
+        EXPECT_TRUE(Visible(entry["Position"]["x"].GetFloat(), entry["Position"]["y"].GetFloat()))
+            << entry["ObjectName"].GetString();
+        if (std::string(entry["ObjectFactory"].GetString()) == "PlayerFactory")
+            ++starts;
+    }
+    EXPECT_EQ(starts, 1);
+    for (const Segment& line : TutorialLines())
+        EXPECT_TRUE(Visible(line.x0, line.y0) && Visible(line.x1, line.y1)) << "a line outside the camera's reach";
+}
+
+// Each lesson circle and the exit circle must hold a spot where the hero stands on level ground: a
+// ground line (drawn left to right, so its normal points up) with a point whose standing height lies
+// inside the circle.
+TEST(DataCheckTest, EveryTutorialTriggerCircleHasGroundToStandOnInside)
+{
+    struct Circle
+    {
+        const char* name;
+        float x, y, radius;
+    };
+    const Circle circles[] = {
+        {"#tutorialpart1", -161.385f, -27.6194f, 7.0f}, {"#tutorialpart2", -86.566f, -20.8177f, 7.0f},
+        {"#tutorialpart3", -106.971f, -13.6926f, 10.0f}, {"#tutorialpart4", -26.3996f, -20.041f, 7.0f},
+        {"#tutorialpart5", 44.6583f, -7.07798f, 7.0f},  {"#tutorialpart6", -11.7917f, -60.8463f, 7.0f},
+        {"exit", 175.653f, -4.95593f, 38.0f},
+    };
+    const std::vector<Segment> lines = TutorialLines();
+    ASSERT_FALSE(lines.empty());
+    for (const Circle& c : circles)
+    {
+        bool standing = false;
+        for (const Segment& l : lines)
+        {
+            if (l.x1 <= l.x0)
+                continue; // not ground: walls, ceilings and right-to-left lines
+            for (int step = 0; step <= 50 && !standing; ++step)
+            {
+                const float t = step / 50.0f;
+                const float x = l.x0 + (l.x1 - l.x0) * t;
+                const float y = l.y0 + (l.y1 - l.y0) * t + kGroundBelowCentre;
+                standing = (x - c.x) * (x - c.x) + (y - c.y) * (y - c.y) < c.radius * c.radius;
+            }
+        }
+        EXPECT_TRUE(standing) << c.name << " cannot be reached standing";
+    }
+}
+
+TEST(DataCheckTest, DialogueHasTheTutorialSectionsWithLinesThatFitTheBox)
+{
+    std::istringstream script(ReadAll("bin/data/dialog/vor_iriv_ezire.txt"));
+    std::set<std::string> sections;
+    std::string line;
+    while (std::getline(script, line))
+    {
+        if (line.empty())
+            continue;
+        if (line[0] == '#')
+        {
+            const size_t dash = line.find(" - ");
+            ASSERT_NE(dash, std::string::npos) << line;
+            EXPECT_EQ(line.substr(dash), " - 0 - 1") << line;
+            sections.insert(line.substr(0, dash));
+            continue;
+        }
+        EXPECT_TRUE(line[0] == '0' || line[0] == '1') << "no speaker mark: " << line;
+        EXPECT_EQ(line[1], ' ') << line;
+        // The box shows three rows of 30 characters.
+        EXPECT_LE(line.size() - 2, 90u) << line;
+        for (char c : line)
+            EXPECT_TRUE(c >= ' ' && c <= '~') << "the font has no glyph for a character of: " << line;
+    }
+    for (int part = 1; part <= 6; ++part)
+        EXPECT_EQ(sections.count("#tutorialpart" + std::to_string(part)), 1u) << part;
 }

@@ -9,5 +9,12 @@ namespace assetgen
 void GenerateFont(Output& out);
 void GenerateStartUpSprites(Output& out);
 void GeneratePlayerSheet(Output& out);
+void GenerateEffectSprites(Output& out);
+void GenerateHudSprites(Output& out);
+void GeneratePortraits(Output& out);
+void GenerateRecords(Output& out);
+void GenerateTutorialLevel(Output& out);
+void GenerateTutorialArt(Output& out);
+void GenerateSounds(Output& out);
 
 } // namespace assetgen

@@ -10,6 +10,13 @@ int main(int argc, char** argv)
     assetgen::GenerateFont(out);
     assetgen::GenerateStartUpSprites(out);
     assetgen::GeneratePlayerSheet(out);
+    assetgen::GenerateEffectSprites(out);
+    assetgen::GenerateHudSprites(out);
+    assetgen::GeneratePortraits(out);
+    assetgen::GenerateRecords(out);
+    assetgen::GenerateTutorialLevel(out);
+    assetgen::GenerateTutorialArt(out);
+    assetgen::GenerateSounds(out);
     if (!out.Ok())
     {
         std::cerr << "qrv_assetgen: some files could not be written\n";

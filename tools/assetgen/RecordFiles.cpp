@@ -1,0 +1,260 @@
+// The hero's record (player.json), the experience and soul charts, and the particle effect files the
+// hero and the scene manager load. Files are written in the layouts the game's own writers use.
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Generators.h"
+#include "PlayerRecord.h"
+
+namespace assetgen
+{
+
+namespace
+{
+
+std::string Xy(float x, float y)
+{
+    return "{\"x\": " + Num(x) + ", \"y\" : " + Num(y) + "}";
+}
+
+void WritePlayerRecord(Output& out)
+{
+    // Movement numbers: a jump of 62 units per second rises about 10.7 units under the gravity of 180,
+    // so one jump clears the tutorial's 9-unit steps and two clear the higher ledges.
+    const std::vector<std::pair<std::string, std::string>> keys = {
+        {"GameObjType", "6"},
+        {"TextureType", "2"},
+        {"LayerType", "4"},
+        {"Position", Xy(0, 0)},
+        {"Scale", Xy(kPlayerScale, kPlayerScale)},
+        {"Rotation", "0.0"},
+        {"Speed", "20.0"},
+        {"JumpPow", "62.0"},
+        {"LagTime", "0.0"},
+        {"ComboTimer", "0.0"},
+        {"Timer", "0.0"},
+        {"JumpCounter", "0"},
+        {"MoveDirection", "1"},
+        {"Gravity", "-180.0"},
+        {"xHitImpact_x", "12.0"},
+        {"xHitImpact_y", "6.0"},
+        {"yHitImpact_x", "10.0"},
+        {"yHitImpact_y", "45.0"},
+        {"yAirImpact_x", "4.0"},
+        {"yAirImpact_y", "0.0"},
+        {"IsSlashing", "false"},
+        {"IsMoving", "false"},
+        {"IsOnPlatform", "false"},
+        {"IsJumping", "false"},
+        {"Invulnerable", "false"},
+        {"UpdateGravity", "true"},
+        {"AirSlash", "false"},
+        {"Name", "\"Vesker\""},
+        {"PlayerCirclePos", Xy(0, kPlayerFeetOffsetY)},
+        {"PlayerCircleRadius", Num(kPlayerFeetRadius)},
+        {"PlayerSwordCirclePos", Xy(4.5f, -0.5f)},
+        {"PlayerSwordCircleRadius", "3.5"},
+        {"PlayerBodyCirclePos", Xy(0, -0.8f)},
+        {"PlayerBodyCircleRadius", "2.6"},
+        {"PlayerAOECirclePos", Xy(0, -0.5f)},
+        {"PlayerAOERadius", "7.0"},
+    };
+    std::ostringstream json;
+    json << "{\n\"PlayerInfo\": {\n";
+    for (size_t i = 0; i < keys.size(); ++i)
+        json << "\t\"" << keys[i].first << "\": " << keys[i].second << (i + 1 < keys.size() ? ",\n" : "\n");
+    json << "}\n}\n";
+    out.WriteText("data/player_data/player.json", json.str());
+}
+
+struct Kind
+{
+    const char* name;
+    int exp;
+    // Soul words and weights: the chance of a type is its weight over the kind's total.
+    std::vector<std::pair<const char*, int>> souls;
+};
+
+const std::vector<Kind>& Kinds()
+{
+    static const std::vector<Kind> kinds = {
+        {"Scanvenger", 10, {{"Health", 3}, {"Attack", 2}, {"Speed", 2}, {"Defense", 1}}},
+        {"ScanvengerBoss", 60, {{"Health", 2}, {"Attack", 3}, {"Defense", 2}, {"Revive", 1}}},
+        {"Leecher", 15, {{"Health", 3}, {"Speed", 2}, {"Revive", 1}}},
+        {"Cannoneer", 20, {{"Attack", 3}, {"Defense", 2}, {"Health", 1}}},
+        {"Shokobu", 20, {{"Health", 2}, {"Defense", 3}, {"Speed", 1}}},
+        {"Gravenger", 25, {{"Attack", 2}, {"Speed", 3}, {"Health", 1}}},
+        {"Jorogumo", 30, {{"Speed", 3}, {"Attack", 2}, {"Revive", 1}}},
+        {"MiniGenbu", 12, {{"Defense", 3}, {"Health", 2}}},
+        {"Hono", 18, {{"Attack", 3}, {"Health", 2}}},
+        {"Basher", 25, {{"Defense", 2}, {"Attack", 2}, {"Health", 2}}},
+        {"Dark", 30, {{"Attack", 3}, {"Speed", 2}, {"Revive", 1}}},
+        {"Statue", 35, {{"Defense", 3}, {"Health", 2}, {"Revive", 1}}},
+        {"Genbu", 150, {{"Revive", 2}, {"Health", 2}}},
+        {"Namahage", 250, {{"Revive", 2}, {"Attack", 2}}},
+    };
+    return kinds;
+}
+
+void WriteCharts(Output& out)
+{
+    std::ostringstream exp;
+    std::ostringstream souls;
+    for (const Kind& kind : Kinds())
+    {
+        exp << kind.name << " " << kind.exp << "\n";
+        souls << kind.name << "\n";
+        for (const auto& [word, weight] : kind.souls)
+            souls << "\t" << word << " " << weight << "\n";
+        souls << "END\n";
+    }
+    out.WriteText("data/enemy_data/ExpChart.txt", exp.str());
+    out.WriteText("data/enemy_data/SoulChart.txt", souls.str());
+}
+
+// One particle effect in the particle editor's layout: every member, in the editor's order.
+struct Effect
+{
+    int spawnPos, spawnVel, updateVel, texture, layer, blend;
+    unsigned modulation;
+    float radiusX, radiusY, directionLow, directionHigh, speedLow, speedHigh;
+    int perTick;
+    float timePerTick, lifeTime, gravity;
+    bool scaleOut;
+    int scaleOutType;
+    float scaleOutDur, scaleLow, scaleHigh, scaleRate;
+    int opacityIn, opacityOut;
+    bool fadeIn;
+    float fadeInDur, fadeInRate;
+    bool fadeOut;
+    float fadeOutDur, fadeOutRate, opacityMin, opacityMax, opacityStart;
+};
+
+std::string EffectJson(const Effect& e)
+{
+    std::ostringstream json;
+    auto line = [&](const char* key, const std::string& value, bool last = false) {
+        json << "\"" << key << "\"\t   : " << value << (last ? "\n" : ",\n");
+    };
+    auto flag = [](bool b) { return std::string(b ? "true" : "false"); };
+    json << "{\n\"ParticleData\": \n{\n";
+    line("SpawnPosType", std::to_string(e.spawnPos));
+    line("SpawnVelType", std::to_string(e.spawnVel));
+    line("UpdateVelType", std::to_string(e.updateVel));
+    line("TextureType", std::to_string(e.texture));
+    line("Layer", std::to_string(e.layer));
+    line("BlendMode", std::to_string(e.blend));
+    line("Modulation", std::to_string(e.modulation));
+    json << "\"Radius\"\t   :  " << Xy(e.radiusX, e.radiusY) << ",\n";
+    line("DirectionLow", Num(e.directionLow));
+    line("DirectionHigh", Num(e.directionHigh));
+    line("SpeedLow", Num(e.speedLow));
+    line("SpeedHigh", Num(e.speedHigh));
+    line("ParticlePerTick", std::to_string(e.perTick));
+    line("TimePerTick", Num(e.timePerTick));
+    line("LifeTime", Num(e.lifeTime));
+    line("Gravity", Num(e.gravity));
+    line("ScaleOutBool", flag(e.scaleOut));
+    line("ScaleOutType", std::to_string(e.scaleOutType));
+    line("ScaleOutDur", Num(e.scaleOutDur));
+    line("ScaleLow", Num(e.scaleLow));
+    line("ScaleHigh", Num(e.scaleHigh));
+    line("ScaleRate", Num(e.scaleRate));
+    line("OpacityInType", std::to_string(e.opacityIn));
+    line("OpacityOutType", std::to_string(e.opacityOut));
+    line("FadeInBool", flag(e.fadeIn));
+    line("FadeInDur", Num(e.fadeInDur));
+    line("FadeInRate", Num(e.fadeInRate));
+    line("FadeOutBool", flag(e.fadeOut));
+    line("FadeOutDur", Num(e.fadeOutDur));
+    line("FadeOutRate", Num(e.fadeOutRate));
+    line("OpacityMin", Num(e.opacityMin));
+    line("OpacityMax", Num(e.opacityMax));
+    line("OpacityStart", Num(e.opacityStart), true);
+    json << "}\n}\n";
+    return json.str();
+}
+
+void WriteParticleEffects(Output& out)
+{
+    // The level-up sparkle: a ring of golden motes around the hero that drift upwards and fade. The
+    // emitter has 20 slots, so a burst is kept small.
+    Effect levelUp{};
+    levelUp.spawnPos = 4; // CIRCLE_LINE
+    levelUp.spawnVel = 0; // ALL_DIRECTION
+    levelUp.updateVel = 1; // RAY_WITH_GRAVITY; a negative gravity lifts
+    levelUp.texture = 504;
+    levelUp.layer = 5;
+    levelUp.blend = 1;
+    levelUp.modulation = 0xFFE890;
+    levelUp.radiusX = 5.0f;
+    levelUp.radiusY = 5.0f;
+    levelUp.directionHigh = 360.0f;
+    levelUp.speedLow = 3.0f;
+    levelUp.speedHigh = 8.0f;
+    levelUp.perTick = 4;
+    levelUp.timePerTick = 0.08f;
+    levelUp.lifeTime = 1.0f;
+    levelUp.gravity = -14.0f;
+    levelUp.scaleOut = true;
+    levelUp.scaleOutDur = 0.6f;
+    levelUp.scaleLow = 1.5f;
+    levelUp.scaleHigh = 3.0f;
+    levelUp.scaleRate = 1.5f;
+    levelUp.fadeIn = true;
+    levelUp.fadeInDur = 0.15f;
+    levelUp.fadeInRate = 12.0f;
+    levelUp.fadeOut = true;
+    levelUp.fadeOutDur = 0.5f;
+    levelUp.fadeOutRate = 5.0f;
+    levelUp.opacityMax = 1.0f;
+    levelUp.opacityStart = 0.2f;
+    out.WriteText("data/particle_data/levelUp.json", EffectJson(levelUp));
+
+    // Caught in a web: pale threads shaken loose around the hero while he struggles.
+    Effect web{};
+    web.spawnPos = 3; // CIRCLE_FILL
+    web.spawnVel = 1; // RANGE_DIRECTION
+    web.updateVel = 1; // RAY_WITH_GRAVITY
+    web.texture = 26;
+    web.layer = 6;
+    web.blend = 0;
+    web.modulation = 0xF0F0FF;
+    web.radiusX = 4.0f;
+    web.radiusY = 5.0f;
+    web.directionLow = 40.0f;
+    web.directionHigh = 140.0f;
+    web.speedLow = 2.0f;
+    web.speedHigh = 5.0f;
+    web.perTick = 2;
+    web.timePerTick = 0.1f;
+    web.lifeTime = 0.9f;
+    web.gravity = 12.0f;
+    web.scaleOut = true;
+    web.scaleOutDur = 0.4f;
+    web.scaleLow = 1.5f;
+    web.scaleHigh = 3.0f;
+    web.scaleRate = 2.0f;
+    web.fadeIn = true;
+    web.fadeInDur = 0.1f;
+    web.fadeInRate = 10.0f;
+    web.fadeOut = true;
+    web.fadeOutDur = 0.4f;
+    web.fadeOutRate = 6.0f;
+    web.opacityMax = 0.9f;
+    web.opacityStart = 0.3f;
+    out.WriteText("data/particle_data/webPlayer.json", EffectJson(web));
+}
+
+} // namespace
+
+void GenerateRecords(Output& out)
+{
+    WritePlayerRecord(out);
+    WriteCharts(out);
+    WriteParticleEffects(out);
+}
+
+} // namespace assetgen
