@@ -61,7 +61,6 @@ void Channel::SetPosition(unsigned milliseconds)
     }
     bool wasPlaying = active && !paused;
     RestartStream(frame);
-    active = true;
     if (wasPlaying && queuedCount > 0)
         backend->Play(source);
 }

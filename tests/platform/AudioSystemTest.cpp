@@ -140,7 +140,7 @@ TEST_F(AudioSystemTest, StreamThatRanDryInALongFrameGoesOnAfterTheNextUpdate)
 TEST_F(AudioSystemTest, TwoStreamsPlayTogetherEachOnItsOwnChannel)
 {
     Audio::Sound* first = system.CreateStream(WriteTone("first.wav", 10.0));
-    Audio::Sound* second = system.CreateStream(WriteTone("second.ogg.wav", 10.0, 2));
+    Audio::Sound* second = system.CreateStream(WriteTone("second.wav", 10.0, 2));
     Audio::Channel* a = system.PlaySound(first, false);
     Run(1.0);
     Audio::Channel* b = system.PlaySound(second, false);
