@@ -2,6 +2,7 @@
 
 
 #include "engine/GameObjectManager.h"
+#include "engine/ProcessManager.h"
 #include "engine/StateManager.h"
 #include "engine/TimeManager.h"
 #include "graphics/TextureTypes.h"
@@ -41,6 +42,7 @@ ObjectHUD* ObjectHUD::Create(const std::string& name, int textureType, const Vec
 
 void ObjectHUD::Init()
 {
+    gProcessManager.PlayAnimation(this, "idle", true);
     gGameObjectManager.RegisteredObjects.push_back(this);
     gGameObjectManager.DrawableObjects.push_back(this);
 }
@@ -55,6 +57,7 @@ void ObjectHUD::Free()
     else
         manager.RemoveFromCulledList(this);
     manager.RegisteredObjects.remove(this);
+    gProcessManager.RemoveAnimation(this);
 }
 
 PlayerHUD::PlayerHUD(float startFraction, int baseTexture, int thirdBarTexture, int delayedBarTexture, int barTexture,
