@@ -115,22 +115,22 @@ void GameObjectManager::DestroyAll(bool all)
 {
     std::list<BaseObj*> survivors;
     int index = 0;
-    for (auto entry = AllObjects.begin(); entry != AllObjects.end();)
+    // Taken from the front one at a time: an object's Free may free and delete other owned objects,
+    // which leave AllObjects themselves, so no remembered successor can be left dangling.
+    while (!AllObjects.empty())
     {
-        BaseObj* object = *entry;
-        ++entry;
+        BaseObj* object = AllObjects.front();
+        AllObjects.pop_front();
         std::printf("%d\n", index++);
         if (object->persistent && !all)
         {
             survivors.push_back(object);
             continue;
         }
-        // Free takes the object out of AllObjects too; the successor was taken before.
         object->Free();
         gGraphicsManager.particles.DetachObject(object);
         delete object;
     }
-    AllObjects.clear();
     if (!all)
         AllObjects = std::move(survivors);
     OverlayStart = DrawList.end();
@@ -138,6 +138,9 @@ void GameObjectManager::DestroyAll(bool all)
 
 void GameObjectManager::QueueDestroy(BaseObj* object)
 {
+    // Queued once only: a second request would free and delete the object twice.
+    if (std::find(DestroyQueue.begin(), DestroyQueue.end(), object) != DestroyQueue.end())
+        return;
     object->Free();
     // An emitter still attached to the object lets go of it rather than follow freed memory.
     gGraphicsManager.particles.DetachObject(object);

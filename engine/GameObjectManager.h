@@ -60,9 +60,10 @@ public:
     // Draws from that start to the end of the draw list, with no layer limit.
     void DrawOverlayLayers();
 
-    // all = false keeps the persistent objects, still registered; true deletes everything.
+    // all = false keeps the persistent objects, still registered; true deletes everything. An object
+    // whose Free frees and deletes other owned objects is safe here.
     void DestroyAll(bool all);
-    // Frees the object now and deletes it at the next FlushDestroyQueue; queue an object once only.
+    // Frees the object now and deletes it at the next FlushDestroyQueue; queuing it again does nothing.
     void QueueDestroy(nameBaseObject::BaseObj* object);
     void FlushDestroyQueue();
     // Frees and deletes the level editor's line shapes (type 203, texture REDBOX) in the draw and

@@ -4,7 +4,9 @@
 #include <cstdio>
 
 #include "engine/Camera.h"
+#include "engine/CollisionManager.h"
 #include "engine/Engine.h"
+#include "engine/EventManager.h"
 #include "engine/GameObjectManager.h"
 #include "graphics/GraphicsManager.h"
 
@@ -115,6 +117,9 @@ void GameStateManager::ClearLevel()
     if (camera != nullptr)
         camera->followed = nullptr;
     gGameObjectManager.DestroyAll(false);
+    gCollisionManager.DestroyLevelLines();
+    // Every trigger watches a position of the level (the player's): none may outlive it.
+    gEventManager.ClearEvents();
     bgProp = bgProp2 = levelLineProp = fgProp = fgProp2 = mgProp = mgProp2 = spareProp = nullptr;
     player = nullptr;
     dialogueFinished = false;
