@@ -279,4 +279,25 @@ TEST_F(SoundManagerTest, EachMuteSwitchFadesItsOwnVolume)
         EXPECT_FLOAT_EQ(c.control->volume, before);
     }
 }
+
+TEST_F(SoundManagerTest, GameSoundListLoadsEveryEntry)
+{
+    gEngine.ReadConfigFile(gEngine.configPath);
+    std::ifstream list(gEngine.config.at("soundConfigFile"));
+    int listed = 0;
+    SoundIndex index = 0;
+    std::string fileName;
+    int kind = 0;
+    while (list >> index >> fileName >> kind)
+        ++listed;
+    StartUp();
+    EXPECT_EQ(sound.soundCount, listed);
+    for (SoundIndex i = 0; i < nameSoundManager::kSoundSlotCount; ++i)
+    {
+        if (sound.sounds[i] && sound.kinds[i] == nameSoundManager::SOUND_STREAM)
+        {
+            EXPECT_EQ(sound.channels[i]->CurrentSound(), sound.sounds[i]) << "music " << i;
+        }
+    }
+}
 }
