@@ -1,12 +1,13 @@
-// The shipped data under bin/: every file parses, every sprite description points at an existing picture
-// and holds consistent frames, and every texture type, animation, sound index, particle file and data
-// key the game relies on is present.
+// The shipped data under bin/, read through the game's own readers: every sprite description, record,
+// chart, particle file, sound and level file loads without a report, and every texture type,
+// animation, sound index, particle file and dialogue section the game relies on is there.
 #include <gtest/gtest.h>
 
 #include <rapidjson/document.h>
 #include <rapidjson/error/en.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -15,6 +16,17 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "data/LevelFileReader.h"
+#include "data/ParticleFile.h"
+#include "data/TypeRecords.h"
+#include "engine/Engine.h"
+#include "graphics/DialogueData.h"
+#include "graphics/ParticleConfig.h"
+#include "graphics/ResourceManager.h"
+#include "graphics/TextLayout.h"
+#include "platform/AudioDecoder.h"
+#include "player/Charts.h"
 
 namespace fs = std::filesystem;
 
@@ -30,8 +42,6 @@ std::string ReadAll(const fs::path& path)
 std::vector<fs::path> FilesIn(const fs::path& folder, const std::string& extension, bool recursive = false)
 {
     std::vector<fs::path> files;
-    if (!fs::exists(folder))
-        return files;
     auto add = [&](const fs::directory_entry& entry) {
         if (entry.is_regular_file() && entry.path().extension() == extension)
             files.push_back(entry.path());
@@ -44,127 +54,83 @@ std::vector<fs::path> FilesIn(const fs::path& folder, const std::string& extensi
     return files;
 }
 
-// Parses with the game's grammar (strict, no comments); an error names the file and the parser's text.
-::testing::AssertionResult Parse(const fs::path& path, rapidjson::Document& document)
+// Runs a reader and gives back what it wrote to standard error: the game's loaders report every
+// problem there (message boxes print there too when nobody can answer them).
+template <typename Read>
+std::string ReportsOf(Read read)
 {
-    const std::string text = ReadAll(path);
-    document.Parse(text.c_str());
-    if (document.HasParseError())
-        return ::testing::AssertionFailure() << path << ": " << rapidjson::GetParseError_En(document.GetParseError())
-                                             << " at " << document.GetErrorOffset();
-    return ::testing::AssertionSuccess();
+    ::testing::internal::CaptureStderr();
+    read();
+    return ::testing::internal::GetCapturedStderr();
 }
 
-struct SpriteDescription
+// Every sprite description of the sprite folder, as the loader thread reads it.
+std::map<int, ResourceManager::LoadedSprite> SpriteFolder()
 {
-    int type = 0;
-    std::string image;
-    int frameCount = 0;
-    std::map<std::string, std::pair<int, int>> animations;
-};
-
-// Reads a sprite description the way the resource store does, checking every member it reads.
-::testing::AssertionResult ReadSprite(const fs::path& path, SpriteDescription& sprite)
-{
-    rapidjson::Document d;
-    ::testing::AssertionResult parsed = Parse(path, d);
-    if (!parsed)
-        return parsed;
-    auto fail = [&](const std::string& why) { return ::testing::AssertionFailure() << path << ": " << why; };
-    if (!d.IsObject() || !d.HasMember("TextureInfo") || !d["TextureInfo"].IsObject())
-        return fail("no TextureInfo object");
-    const rapidjson::Value& info = d["TextureInfo"];
-    if (!info.HasMember("Type") || !info["Type"].IsInt() || !info.HasMember("ImagePath") || !info["ImagePath"].IsString() ||
-        !info.HasMember("NumberFrames") || !info["NumberFrames"].IsInt() || !info.HasMember("TextureSize") ||
-        !info["TextureSize"].IsObject())
-        return fail("TextureInfo lacks Type, ImagePath, NumberFrames or TextureSize of the right kind");
-    sprite.type = info["Type"].GetInt();
-    sprite.image = info["ImagePath"].GetString();
-    sprite.frameCount = info["NumberFrames"].GetInt();
-    const rapidjson::Value& size = info["TextureSize"];
-    if (!size.HasMember("w") || !size["w"].IsNumber() || !size.HasMember("h") || !size["h"].IsNumber())
-        return fail("TextureSize needs numbers w and h");
-    const double w = size["w"].GetDouble();
-    const double h = size["h"].GetDouble();
-    if (w <= 0.0 || w > 1.0 || h <= 0.0 || h > 1.0)
-        return fail("frame size outside (0, 1]");
-    if (!d.HasMember("FramePosition") || !d["FramePosition"].IsArray() ||
-        int(d["FramePosition"].Size()) != sprite.frameCount || sprite.frameCount < 1)
-        return fail("FramePosition must hold NumberFrames entries, at least one");
-    for (const rapidjson::Value& frame : d["FramePosition"].GetArray())
-    {
-        if (!frame.HasMember("FrameSize") || !frame["FrameSize"].IsObject() || !frame.HasMember("time") ||
-            !frame["time"].IsNumber())
-            return fail("a frame lacks FrameSize or time");
-        const rapidjson::Value& corner = frame["FrameSize"];
-        if (!corner.HasMember("x") || !corner["x"].IsNumber() || !corner.HasMember("y") || !corner["y"].IsNumber())
-            return fail("a frame corner needs numbers x and y");
-        const double x = corner["x"].GetDouble();
-        const double y = corner["y"].GetDouble();
-        if (x < 0.0 || y < 0.0 || x + w > 1.0 + 1e-6 || y + h > 1.0 + 1e-6)
-            return fail("a frame lies outside the picture");
-        if (frame["time"].GetDouble() <= 0.0)
-            return fail("a frame time is not positive");
-    }
-    if (!d.HasMember("Animation") || !d["Animation"].IsArray())
-        return fail("no Animation array");
-    for (const rapidjson::Value& animation : d["Animation"].GetArray())
-    {
-        if (!animation.HasMember("AnimationName") || !animation["AnimationName"].IsString() ||
-            !animation.HasMember("Frame") || !animation["Frame"].IsObject() || !animation["Frame"].HasMember("start") ||
-            !animation["Frame"]["start"].IsNumber() || !animation["Frame"].HasMember("end") ||
-            !animation["Frame"]["end"].IsNumber())
-            return fail("an animation lacks its name or frame range");
-        const int start = int(animation["Frame"]["start"].GetDouble());
-        const int end = int(animation["Frame"]["end"].GetDouble());
-        if (start < 0 || end < start || end >= sprite.frameCount)
-            return fail(std::string("animation \"") + animation["AnimationName"].GetString() + "\" runs outside the frames");
-        sprite.animations[animation["AnimationName"].GetString()] = {start, end};
-    }
-    return ::testing::AssertionSuccess();
-}
-
-std::map<int, SpriteDescription> SpriteFolder()
-{
-    std::map<int, SpriteDescription> sprites;
+    std::map<int, ResourceManager::LoadedSprite> sprites;
     for (const fs::path& path : FilesIn("bin/data/sprite_data", ".json"))
     {
-        SpriteDescription sprite;
-        if (ReadSprite(path, sprite))
-            sprites[sprite.type] = sprite;
+        ResourceManager::LoadedSprite sprite;
+        if (ResourceManager::ResourceManager::ReadSpriteFile("./" + path.string(), sprite) ==
+            ResourceManager::SpriteFileResult::Loaded)
+            sprites[sprite.type] = std::move(sprite);
     }
     return sprites;
 }
 
 } // namespace
 
-TEST(DataCheckTest, EveryJsonFileUnderBinParses)
+TEST(DataCheckTest, EveryJsonFileUnderBinParsesStrictly)
 {
     const std::vector<fs::path> files = FilesIn("bin", ".json", true);
     ASSERT_FALSE(files.empty());
     for (const fs::path& path : files)
     {
+        const std::string text = ReadAll(path);
         rapidjson::Document d;
-        EXPECT_TRUE(Parse(path, d));
+        d.Parse(text.c_str());
+        EXPECT_FALSE(d.HasParseError()) << path << ": " << rapidjson::GetParseError_En(d.GetParseError());
     }
 }
 
-TEST(DataCheckTest, EverySpriteDescriptionIsConsistentAndItsPictureExists)
+TEST(DataCheckTest, EverySpriteDescriptionLoadsWithItsPictureAndConsistentFrames)
 {
     std::vector<fs::path> files = FilesIn("bin/data/sprite_data", ".json");
     const std::vector<fs::path> startUp = FilesIn("bin/data/start_up_data", ".json");
     files.insert(files.end(), startUp.begin(), startUp.end());
-    std::map<int, fs::path> typesInFolder;
+    std::set<int> typesInFolder;
     for (const fs::path& path : files)
     {
-        SpriteDescription sprite;
-        ASSERT_TRUE(ReadSprite(path, sprite));
-        EXPECT_TRUE(fs::exists(fs::path("bin/textures") / sprite.image)) << path << " names " << sprite.image;
-        // Within the sprite folder a second file of the same type would silently replace the first.
+        ResourceManager::LoadedSprite sprite;
+        ResourceManager::SpriteFileResult result = ResourceManager::SpriteFileResult::CannotOpen;
+        EXPECT_EQ(ReportsOf([&] { result = ResourceManager::ResourceManager::ReadSpriteFile("./" + path.string(), sprite); }),
+                  "")
+            << path;
+        ASSERT_EQ(result, ResourceManager::SpriteFileResult::Loaded) << path;
+        ASSERT_FALSE(sprite.image.Empty()) << path << " names a missing or unreadable " << sprite.imagePath;
+        const SpriteInfo& info = sprite.info;
+        ASSERT_GE(info.frameCount, 1) << path;
+        EXPECT_EQ(info.frameOffsets.size(), size_t(info.frameCount)) << path;
+        // Frames are whole cells of the picture.
+        const float cellWidth = info.frameSize.x * sprite.image.width;
+        const float cellHeight = info.frameSize.y * sprite.image.height;
+        EXPECT_NEAR(cellWidth, std::round(cellWidth), 1e-3f) << path;
+        EXPECT_NEAR(cellHeight, std::round(cellHeight), 1e-3f) << path;
+        for (size_t i = 0; i < info.frameOffsets.size(); ++i)
+        {
+            EXPECT_LE(info.frameOffsets[i].x + info.frameSize.x, 1.0f + 1e-6f) << path << " frame " << i;
+            EXPECT_LE(info.frameOffsets[i].y + info.frameSize.y, 1.0f + 1e-6f) << path << " frame " << i;
+            EXPECT_GT(info.frameTimes[i], 0.0f) << path << " frame " << i;
+        }
+        for (const auto& [name, range] : info.animations)
+        {
+            EXPECT_LE(range.x, range.y) << path << " \"" << name << "\"";
+            EXPECT_LT(range.y, float(info.frameCount)) << path << " \"" << name << "\"";
+        }
+        // A second file of one type in the sprite folder would silently replace the first.
         if (path.parent_path().filename() == "sprite_data")
         {
-            EXPECT_EQ(typesInFolder.count(sprite.type), 0u) << path << " repeats type " << sprite.type;
-            typesInFolder[sprite.type] = path;
+            EXPECT_TRUE(typesInFolder.insert(sprite.type).second) << path << " repeats type " << sprite.type;
         }
     }
 }
@@ -177,8 +143,9 @@ TEST(DataCheckTest, StartUpFilesHoldTheTypesTheStoreExpects)
                                                  {"berlin.json", 11}};
     for (const auto& [file, type] : expected)
     {
-        SpriteDescription sprite;
-        ASSERT_TRUE(ReadSprite(fs::path("bin/data/start_up_data") / file, sprite));
+        ResourceManager::LoadedSprite sprite;
+        ASSERT_EQ(ResourceManager::ResourceManager::ReadSpriteFile("./bin/data/start_up_data/" + file, sprite),
+                  ResourceManager::SpriteFileResult::Loaded);
         EXPECT_EQ(sprite.type, type) << file;
     }
 }
@@ -220,101 +187,49 @@ TEST(DataCheckTest, EveryTextureTypeTheGameDrawsHasItsAnimations)
         {600, {}}, {601, {}},
         {999, {}},
     };
-    const std::map<int, SpriteDescription> sprites = SpriteFolder();
+    const std::map<int, ResourceManager::LoadedSprite> sprites = SpriteFolder();
     for (const auto& [type, names] : required)
     {
         const auto found = sprites.find(type);
         ASSERT_NE(found, sprites.end()) << "no sprite description of type " << type;
         for (const std::string& name : names)
-            EXPECT_EQ(found->second.animations.count(name), 1u) << "type " << type << " lacks \"" << name << "\"";
+            EXPECT_EQ(found->second.info.animations.count(name), 1u) << "type " << type << " lacks \"" << name << "\"";
     }
 }
 
 TEST(DataCheckTest, TheLandingSlamFramesLieInsideTheDownSlash)
 {
-    const std::map<int, SpriteDescription> sprites = SpriteFolder();
+    const std::map<int, ResourceManager::LoadedSprite> sprites = SpriteFolder();
     ASSERT_EQ(sprites.count(2), 1u);
-    const auto [start, end] = sprites.at(2).animations.at("downSlash");
-    EXPECT_LE(start, 43);
-    EXPECT_GE(end, 44);
+    const AnimationRange downSlash = sprites.at(2).info.animations.at("downSlash");
+    EXPECT_LE(downSlash.x, 43.0f);
+    EXPECT_GE(downSlash.y, 44.0f);
 }
 
 TEST(DataCheckTest, FontSheetDrawsEveryPrintableCharacterAndTheGlyphFileHasEveryKey)
 {
-    SpriteDescription font;
-    ASSERT_TRUE(ReadSprite("bin/data/start_up_data/berlin.json", font));
+    ResourceManager::LoadedSprite font;
+    ASSERT_EQ(ResourceManager::ResourceManager::ReadSpriteFile("./bin/data/start_up_data/berlin.json", font),
+              ResourceManager::SpriteFileResult::Loaded);
     for (char c = ' '; c <= '~'; ++c)
-        EXPECT_EQ(font.animations.count(std::string(1, c)), 1u) << "no glyph for '" << c << "'";
+        EXPECT_EQ(font.info.animations.count(std::string(1, c)), 1u) << "no glyph for '" << c << "'";
 
-    std::istringstream glyphs(ReadAll("bin/data/start_up_data/font_glyphs.txt"));
-    std::map<std::string, float> trims;
-    std::string key;
-    float value = 0.0f;
-    while (glyphs >> key >> value)
-        trims[key] = value;
-    std::string keyed = "!\"#$%&'()*+,-./0123456789:;<=>?@";
-    for (char c = 'a'; c <= 'z'; ++c)
-        keyed += c;
-    for (char c = 'A'; c <= 'Z'; ++c)
-        keyed += c;
-    for (char c : keyed)
+    Engine engine("unused");
+    engine.ReadConfigFile("./bin/data/start_up_data/font_glyphs.txt");
+    GlyphTable glyphs;
+    EXPECT_EQ(ReportsOf([&] { glyphs = ReadGlyphTable(engine.config); }), "");
+    for (char c = '!'; c <= '~'; ++c)
     {
-        for (const char* side : {"_l", "_r"})
-        {
-            const std::string name = std::string("character_") + c + side;
-            ASSERT_EQ(trims.count(name), 1u) << name;
-            EXPECT_GE(trims[name], 0.0f) << name;
-            EXPECT_LT(trims[name], 0.5f) << name;
-        }
+        if (!GlyphTable::HasOwnPair(c))
+            continue;
+        // The trims keep a visible part of every cell.
+        EXPECT_GE(glyphs.Get(c).left, 0.0f) << c;
+        EXPECT_GE(glyphs.Get(c).right, 0.0f) << c;
+        EXPECT_LT(glyphs.Get(c).left + glyphs.Get(c).right, 1.0f) << c;
     }
 }
 
-namespace
-{
-
-enum class Kind
-{
-    Int,
-    Unsigned,
-    Number,
-    Bool,
-    String,
-    Xy,
-};
-
-bool HasKind(const rapidjson::Value& object, const char* key, Kind kind)
-{
-    if (!object.IsObject() || !object.HasMember(key))
-        return false;
-    const rapidjson::Value& v = object[key];
-    switch (kind)
-    {
-    case Kind::Int:
-        return v.IsInt();
-    case Kind::Unsigned:
-        return v.IsUint();
-    case Kind::Number:
-        return v.IsNumber();
-    case Kind::Bool:
-        return v.IsBool();
-    case Kind::String:
-        return v.IsString();
-    case Kind::Xy:
-        return v.IsObject() && v.HasMember("x") && v["x"].IsNumber() && v.HasMember("y") && v["y"].IsNumber();
-    }
-    return false;
-}
-
-void ExpectKeys(const rapidjson::Value& object, const std::vector<std::pair<const char*, Kind>>& keys,
-                const std::string& where)
-{
-    for (const auto& [key, kind] : keys)
-        EXPECT_TRUE(HasKind(object, key, kind)) << where << ": \"" << key << "\" missing or of another kind";
-}
-
-} // namespace
-
-TEST(DataCheckTest, SoundListNamesExistingWavesForEverySoundTheGamePlays)
+TEST(DataCheckTest, SoundListNamesDecodableSoundsForEverySoundTheGamePlays)
 {
     std::istringstream list(ReadAll("bin/data/sound_list.txt"));
     std::map<int, int> kinds;
@@ -325,13 +240,12 @@ TEST(DataCheckTest, SoundListNamesExistingWavesForEverySoundTheGamePlays)
     {
         EXPECT_GE(index, 0);
         EXPECT_LE(index, 125);
-        EXPECT_EQ(kinds.count(index), 0u) << "index " << index << " listed twice";
+        EXPECT_TRUE(kinds.emplace(index, kind).second) << "index " << index << " listed twice";
         EXPECT_TRUE(kind == 0 || kind == 1) << file;
-        kinds[index] = kind;
-        const std::string wave = ReadAll(fs::path("bin/sounds") / file);
-        ASSERT_GE(wave.size(), 44u) << file;
-        EXPECT_EQ(wave.substr(0, 4), "RIFF") << file;
-        EXPECT_EQ(wave.substr(8, 8), "WAVEfmt ") << file;
+        std::vector<int16_t> pcm;
+        Audio::PcmFormat format;
+        EXPECT_TRUE(Audio::DecodeWholeFile("./bin/sounds/" + file, pcm, format)) << file;
+        EXPECT_FALSE(pcm.empty()) << file;
     }
     // Effects the hero and the level-up play, and the tutorial's music stream.
     for (int effect : {0, 1, 2, 3, 4, 6, 62})
@@ -339,96 +253,51 @@ TEST(DataCheckTest, SoundListNamesExistingWavesForEverySoundTheGamePlays)
     EXPECT_EQ(kinds.count(10) ? kinds[10] : -1, 0) << "the cave's music";
 }
 
-TEST(DataCheckTest, ParticleEffectFilesHoldEveryMemberWithItsKind)
+TEST(DataCheckTest, ParticleEffectFilesLoadAndDrawExistingTextures)
 {
-    const std::vector<std::pair<const char*, Kind>> keys = {
-        {"SpawnPosType", Kind::Int},    {"SpawnVelType", Kind::Int},     {"UpdateVelType", Kind::Int},
-        {"TextureType", Kind::Int},     {"Layer", Kind::Int},            {"BlendMode", Kind::Int},
-        {"Modulation", Kind::Unsigned}, {"Radius", Kind::Xy},            {"DirectionLow", Kind::Number},
-        {"DirectionHigh", Kind::Number}, {"SpeedLow", Kind::Number},     {"SpeedHigh", Kind::Number},
-        {"ParticlePerTick", Kind::Int}, {"TimePerTick", Kind::Number},   {"LifeTime", Kind::Number},
-        {"Gravity", Kind::Number},      {"ScaleOutBool", Kind::Bool},    {"ScaleOutType", Kind::Int},
-        {"ScaleOutDur", Kind::Number},  {"ScaleLow", Kind::Number},      {"ScaleHigh", Kind::Number},
-        {"ScaleRate", Kind::Number},    {"OpacityInType", Kind::Int},    {"OpacityOutType", Kind::Int},
-        {"FadeInBool", Kind::Bool},     {"FadeInDur", Kind::Number},     {"FadeInRate", Kind::Number},
-        {"FadeOutBool", Kind::Bool},    {"FadeOutDur", Kind::Number},    {"FadeOutRate", Kind::Number},
-        {"OpacityMin", Kind::Number},   {"OpacityMax", Kind::Number},    {"OpacityStart", Kind::Number},
-    };
-    const std::map<int, SpriteDescription> sprites = SpriteFolder();
+    const std::map<int, ResourceManager::LoadedSprite> sprites = SpriteFolder();
     for (const char* name : {"levelUp.json", "webPlayer.json"})
     {
-        rapidjson::Document d;
-        ASSERT_TRUE(Parse(fs::path("bin/data/particle_data") / name, d));
-        ASSERT_TRUE(d.IsObject() && d.HasMember("ParticleData")) << name;
-        ExpectKeys(d["ParticleData"], keys, name);
-        if (HasKind(d["ParticleData"], "TextureType", Kind::Int))
-        {
-            EXPECT_EQ(sprites.count(d["ParticleData"]["TextureType"].GetInt()), 1u) << name << " draws a missing texture";
-        }
+        ParticleConfig config;
+        config.TextureType = -1;
+        EXPECT_EQ(ReportsOf([&] { LoadParticleData(std::string("./bin/data/particle_data/") + name, config); }), "")
+            << name;
+        EXPECT_EQ(sprites.count(config.TextureType), 1u) << name << " draws a missing texture";
+        EXPECT_GT(config.LifeTime, 0.0f) << name;
+        EXPECT_GE(config.ParticlePerTick, 1) << name;
     }
 }
 
-TEST(DataCheckTest, PlayerRecordHoldsEveryKeyWithItsKind)
+TEST(DataCheckTest, PlayerRecordLoadsWithTheHerosValues)
 {
-    rapidjson::Document d;
-    ASSERT_TRUE(Parse("bin/data/player_data/player.json", d));
-    ASSERT_TRUE(d.IsObject() && d.HasMember("PlayerInfo"));
-    std::vector<std::pair<const char*, Kind>> keys = {
-        {"GameObjType", Kind::Int},       {"TextureType", Kind::Int},          {"LayerType", Kind::Int},
-        {"Position", Kind::Xy},           {"Scale", Kind::Xy},                 {"Rotation", Kind::Number},
-        {"Speed", Kind::Number},          {"JumpPow", Kind::Number},           {"LagTime", Kind::Number},
-        {"ComboTimer", Kind::Number},     {"Timer", Kind::Number},             {"JumpCounter", Kind::Int},
-        {"MoveDirection", Kind::Int},     {"Gravity", Kind::Number},           {"Name", Kind::String},
-        {"PlayerCirclePos", Kind::Xy},    {"PlayerCircleRadius", Kind::Number}, {"PlayerSwordCirclePos", Kind::Xy},
-        {"PlayerSwordCircleRadius", Kind::Number}, {"PlayerBodyCirclePos", Kind::Xy},
-        {"PlayerBodyCircleRadius", Kind::Number},  {"PlayerAOECirclePos", Kind::Xy}, {"PlayerAOERadius", Kind::Number},
-    };
-    for (const char* impact : {"xHitImpact_x", "xHitImpact_y", "yHitImpact_x", "yHitImpact_y", "yAirImpact_x",
-                               "yAirImpact_y"})
-        keys.push_back({impact, Kind::Number});
-    for (const char* flag : {"IsSlashing", "IsMoving", "IsOnPlatform", "IsJumping", "Invulnerable", "UpdateGravity",
-                             "AirSlash"})
-        keys.push_back({flag, Kind::Bool});
-    const rapidjson::Value& info = d["PlayerInfo"];
-    ExpectKeys(info, keys, "player.json");
-    EXPECT_STREQ(info["Name"].GetString(), "Vesker");
-    EXPECT_EQ(info["TextureType"].GetInt(), 2);
-    // A ComboTimer of 0.4 or more would freeze the first heavy attack.
-    EXPECT_LT(info["ComboTimer"].GetDouble(), 0.4);
-    EXPECT_GT(info["JumpPow"].GetDouble(), 0.0);
-    EXPECT_EQ(std::abs(info["MoveDirection"].GetInt()), 1);
+    PlayerInfo info;
+    EXPECT_EQ(ReportsOf([&] { LoadPlayerInfo("./bin/data/player_data/player.json", info); }), "");
+    EXPECT_EQ(info.Name, "Vesker");
+    EXPECT_EQ(info.TextureType, 2);
+    EXPECT_GT(info.JumpPow, 0.0f);
+    EXPECT_EQ(std::abs(info.MoveDirection), 1);
+    // A ComboTimer of 0.4 or more would leave the first heavy attack without its swing.
+    EXPECT_LT(info.ComboTimer, 0.4f);
+    for (float radius : {info.PlayerCircleRadius, info.PlayerSwordCircleRadius, info.PlayerBodyCircleRadius,
+                         info.PlayerAOERadius})
+        EXPECT_GT(radius, 0.0f);
 }
 
 TEST(DataCheckTest, ChartsGiveEveryEnemyKindAndBossItsExperienceAndSouls)
 {
-    std::istringstream exp(ReadAll("bin/data/enemy_data/ExpChart.txt"));
     std::map<std::string, int> experience;
-    std::string name;
-    int amount = 0;
-    while (exp >> name >> amount)
-        experience[name] = amount;
-
-    std::istringstream souls(ReadAll("bin/data/enemy_data/SoulChart.txt"));
-    std::map<std::string, int> soulWeights;
-    const std::set<std::string> words = {"Health", "Attack", "Speed", "Defense", "Revive"};
-    while (souls >> name)
-    {
-        std::string word;
-        while (souls >> word && word != "END")
-        {
-            int weight = 0;
-            ASSERT_TRUE(souls >> weight) << name;
-            EXPECT_EQ(words.count(word), 1u) << name << " drops an unknown soul \"" << word << "\"";
-            EXPECT_GE(weight, 1) << name;
-            soulWeights[name] += weight;
-        }
-        EXPECT_EQ(word, "END") << name << "'s list is not closed";
-    }
+    std::ifstream expFile("bin/data/enemy_data/ExpChart.txt");
+    ReadExpChart(expFile, experience);
+    std::map<std::string, std::vector<int>> souls;
+    std::ifstream soulFile("bin/data/enemy_data/SoulChart.txt");
+    ReadSoulChart(soulFile, souls);
     for (const char* kind : {"Scanvenger", "ScanvengerBoss", "Leecher", "Cannoneer", "Shokobu", "Gravenger", "Jorogumo",
                              "MiniGenbu", "Hono", "Basher", "Dark", "Statue", "Genbu", "Namahage"})
     {
         EXPECT_GT(experience[kind], 0) << kind;
-        EXPECT_GT(soulWeights[kind], 0) << kind;
+        ASSERT_FALSE(souls[kind].empty()) << kind;
+        for (int type : souls[kind])
+            EXPECT_TRUE(type >= 1 && type <= 5) << kind << " drops a soul word the game does not know";
     }
 }
 
@@ -440,66 +309,45 @@ constexpr float kViewHalfWidth = 39.76f;                    // the view at the d
 constexpr float kViewHalfHeight = 24.85f;
 constexpr float kBoundsLeft = -159.0f, kBoundsTop = 87.72f; // the tutorial's camera bounds
 constexpr float kBoundsRight = 156.6f, kBoundsBottom = -74.5f;
+const std::string kTutorial = "./bin/leveldata/Level1/FinalTutorial";
 
-struct Segment
+bool Visible(const Vector3& p)
 {
-    float x0, y0, x1, y1;
-};
-
-std::vector<Segment> TutorialLines()
-{
-    rapidjson::Document d;
-    std::vector<Segment> lines;
-    if (!Parse("bin/leveldata/Level1/FinalTutorial_Collision.json", d) || !d.HasMember("Collision"))
-        return lines;
-    for (const rapidjson::Value& line : d["Collision"].GetArray())
-        lines.push_back({line["Start"]["x"].GetFloat(), line["Start"]["y"].GetFloat(), line["End"]["x"].GetFloat(),
-                         line["End"]["y"].GetFloat()});
-    return lines;
-}
-
-bool Visible(float x, float y)
-{
-    return x >= kBoundsLeft - kViewHalfWidth && x <= kBoundsRight + kViewHalfWidth &&
-           y >= kBoundsBottom - kViewHalfHeight && y <= kBoundsTop + kViewHalfHeight;
+    return p.x >= kBoundsLeft - kViewHalfWidth && p.x <= kBoundsRight + kViewHalfWidth &&
+           p.y >= kBoundsBottom - kViewHalfHeight && p.y <= kBoundsTop + kViewHalfHeight;
 }
 
 } // namespace
 
-TEST(DataCheckTest, TutorialLevelFilesParseWithTheirRootKeysAndOnePlayerStart)
+TEST(DataCheckTest, TutorialLevelFilesLoadWithOnePlayerStartInsideTheCamerasReach)
 {
-    const std::string base = "bin/leveldata/Level1/FinalTutorial";
-    const std::map<std::string, const char*> roots = {{"_Collision.json", "Collision"},
-                                                      {"_Props.json", "Props"},
-                                                      {"_Enemy.json", "Enemy"},
-                                                      {"_Event.json", "Event"},
-                                                      {"_DestructibleObject.json", "DestructObj"}};
-    for (const auto& [suffix, root] : roots)
-    {
-        rapidjson::Document d;
-        ASSERT_TRUE(Parse(base + suffix, d));
-        ASSERT_TRUE(d.IsObject() && d.HasMember(root) && d[root].IsArray()) << suffix;
-    }
-    rapidjson::Document props;
-    ASSERT_TRUE(Parse(base + "_Props.json", props));
-    const std::map<int, SpriteDescription> sprites = SpriteFolder();
+    std::vector<CollisionLineEntry> lines;
+    std::vector<LevelObjectEntry> props;
+    const std::string reports = ReportsOf([&] {
+        EXPECT_EQ(ReadCollisionFile(kTutorial + kCollisionSuffix, lines), LevelFileRead::Read);
+        EXPECT_EQ(ReadLevelObjectFile(kTutorial + LevelFileSuffix(LevelObjectFile::Props), LevelObjectFile::Props, false,
+                                      props),
+                  LevelFileRead::Read);
+        for (LevelObjectFile file : {LevelObjectFile::Enemy, LevelObjectFile::Event, LevelObjectFile::Destructible})
+        {
+            std::vector<LevelObjectEntry> none;
+            EXPECT_EQ(ReadLevelObjectFile(kTutorial + LevelFileSuffix(file), file, false, none), LevelFileRead::Read);
+            EXPECT_TRUE(none.empty());
+        }
+    });
+    EXPECT_EQ(reports, "");
+    const std::map<int, ResourceManager::LoadedSprite> sprites = SpriteFolder();
     int starts = 0;
-    for (const rapidjson::Value& entry : props["Props"].GetArray())
+    for (const LevelObjectEntry& entry : props)
     {
-        ExpectKeys(entry,
-                   {{"ObjectName", Kind::String}, {"GameObject", Kind::Int}, {"GameLayer", Kind::Int},
-                    {"TextureType", Kind::Int}, {"ObjectFactory", Kind::String}, {"Position", Kind::Xy},
-                    {"Scale", Kind::Xy}, {"FlipHorizontal", Kind::Bool}, {"Direction", Kind::Number}},
-                   "a prop");
-        EXPECT_EQ(sprites.count(entry["TextureType"].GetInt()), 1u) << entry["ObjectName"].GetString();
-        EXPECT_TRUE(Visible(entry["Position"]["x"].GetFloat(), entry["Position"]["y"].GetFloat()))
-            << entry["ObjectName"].GetString();
-        if (std::string(entry["ObjectFactory"].GetString()) == "PlayerFactory")
-            ++starts;
+        EXPECT_EQ(sprites.count(entry.textureType), 1u) << entry.objectName;
+        EXPECT_TRUE(Visible(entry.position)) << entry.objectName;
+        starts += IsPlayerStart(entry, false) ? 1 : 0;
     }
     EXPECT_EQ(starts, 1);
-    for (const Segment& line : TutorialLines())
-        EXPECT_TRUE(Visible(line.x0, line.y0) && Visible(line.x1, line.y1)) << "a line outside the camera's reach";
+    ASSERT_FALSE(lines.empty());
+    for (const CollisionLineEntry& line : lines)
+        EXPECT_TRUE(Visible(line.start) && Visible(line.end)) << "a line outside the camera's reach";
 }
 
 // Each lesson circle and the exit circle must hold a spot where the hero stands on level ground: a
@@ -518,20 +366,20 @@ TEST(DataCheckTest, EveryTutorialTriggerCircleHasGroundToStandOnInside)
         {"#tutorialpart5", 44.6583f, -7.07798f, 7.0f},  {"#tutorialpart6", -11.7917f, -60.8463f, 7.0f},
         {"exit", 175.653f, -4.95593f, 38.0f},
     };
-    const std::vector<Segment> lines = TutorialLines();
-    ASSERT_FALSE(lines.empty());
+    std::vector<CollisionLineEntry> lines;
+    ASSERT_EQ(ReadCollisionFile(kTutorial + kCollisionSuffix, lines), LevelFileRead::Read);
     for (const Circle& c : circles)
     {
         bool standing = false;
-        for (const Segment& l : lines)
+        for (const CollisionLineEntry& l : lines)
         {
-            if (l.x1 <= l.x0)
-                continue; // not ground: walls, ceilings and right-to-left lines
+            if (l.end.x <= l.start.x)
+                continue; // walls, ceilings and lines drawn right to left are not ground
             for (int step = 0; step <= 50 && !standing; ++step)
             {
                 const float t = step / 50.0f;
-                const float x = l.x0 + (l.x1 - l.x0) * t;
-                const float y = l.y0 + (l.y1 - l.y0) * t + kGroundBelowCentre;
+                const float x = l.start.x + (l.end.x - l.start.x) * t;
+                const float y = l.start.y + (l.end.y - l.start.y) * t + kGroundBelowCentre;
                 standing = (x - c.x) * (x - c.x) + (y - c.y) * (y - c.y) < c.radius * c.radius;
             }
         }
@@ -541,28 +389,25 @@ TEST(DataCheckTest, EveryTutorialTriggerCircleHasGroundToStandOnInside)
 
 TEST(DataCheckTest, DialogueHasTheTutorialSectionsWithLinesThatFitTheBox)
 {
-    std::istringstream script(ReadAll("bin/data/dialog/vor_iriv_ezire.txt"));
-    std::set<std::string> sections;
-    std::string line;
-    while (std::getline(script, line))
-    {
-        if (line.empty())
-            continue;
-        if (line[0] == '#')
-        {
-            const size_t dash = line.find(" - ");
-            ASSERT_NE(dash, std::string::npos) << line;
-            EXPECT_EQ(line.substr(dash), " - 0 - 1") << line;
-            sections.insert(line.substr(0, dash));
-            continue;
-        }
-        EXPECT_TRUE(line[0] == '0' || line[0] == '1') << "no speaker mark: " << line;
-        EXPECT_EQ(line[1], ' ') << line;
-        // The box shows three rows of 30 characters.
-        EXPECT_LE(line.size() - 2, 90u) << line;
-        for (char c : line)
-            EXPECT_TRUE(c >= ' ' && c <= '~') << "the font has no glyph for a character of: " << line;
-    }
+    DialogData dialog;
+    dialog.path = "./bin/data/dialog/";
+    dialog.ext = ".txt";
+    EXPECT_EQ(ReportsOf([&] { dialog.Load("vor_iriv_ezire"); }), "");
     for (int part = 1; part <= 6; ++part)
-        EXPECT_EQ(sections.count("#tutorialpart" + std::to_string(part)), 1u) << part;
+    {
+        const std::string key = "#tutorialpart" + std::to_string(part);
+        ASSERT_EQ(dialog.sections.count(key), 1u) << key;
+        const DialogSection& section = dialog.sections.at(key);
+        EXPECT_EQ(section.leftPortrait, 0) << key;
+        EXPECT_EQ(section.rightPortrait, 1) << key;
+        EXPECT_GE(section.lineCount, 2) << key;
+        for (int i = section.firstLine; i < section.firstLine + section.lineCount; ++i)
+        {
+            const std::string& text = dialog.lines[i].text;
+            // The box shows three rows of 30 characters, all drawn by the font.
+            EXPECT_LE(text.size(), 90u) << text;
+            for (char c : text)
+                EXPECT_TRUE(c >= ' ' && c <= '~') << "the font has no glyph for a character of: " << text;
+        }
+    }
 }
