@@ -1,0 +1,267 @@
+#include "graphics/SceneManager.h"
+
+#include <cmath>
+#include <limits>
+
+#include "data/ParticleFile.h"
+#include "engine/AnimationObj.h"
+#include "engine/Camera.h"
+#include "engine/EventManager.h"
+#include "engine/Factory.h"
+#include "engine/GameStateManager.h"
+#include "engine/InputManager.h"
+#include "engine/KeyCode.h"
+#include "engine/ObjectInfo.h"
+#include "engine/ProcessManager.h"
+#include "engine/Props.h"
+#include "engine/SoundManager.h"
+#include "engine/TimeManager.h"
+#include "graphics/FontManager.h"
+#include "graphics/GraphicsManager.h"
+#include "graphics/TextureTypes.h"
+
+namespace nameSceneManager
+{
+namespace
+{
+constexpr float kBarsOutScaleY = 85.0f; // the cinematic bar prop's y scale with the bars off screen
+constexpr float kBarsInScaleY = 50.0f;  // and with them in
+constexpr float kBarsSpeed = 2.0f;      // proportional, scaled time
+constexpr float kPortraitRestY = -30.0f; // below the view
+constexpr float kBlurLimit = 1.5f;
+constexpr float kTitleDim = 0.75f;       // fade screen alpha behind a title card
+constexpr float kTitleDimSpeed = 0.5f;   // alpha per second, real time
+constexpr float kLoadingFadeSpeed = 1.0f; // alpha per second, real time
+constexpr float kVolumeFadeSpeed = 1.0f;  // volume per second, real time
+constexpr float kLevelUpShowTime = 1.5f;  // seconds
+constexpr int kLevelUpOrbs = 20;
+constexpr float kLevelUpOrbRadius = 15.0f; // units around the level-up sprite
+constexpr float kLevelUpHeight = 4.0f;     // units above the player
+constexpr int kLevelUpSound = 4;
+constexpr float kTitleNudgeSpeed = 1.0f;   // units per second while minus or equals is held
+constexpr const char* kLevelUpTemplate = "LevelUpParticle";
+constexpr const char* kLevelUpEffectFile = "./bin/data/particle_data/levelUp.json";
+
+// Tween callbacks get a pointer to these after the call that set them has returned.
+int pendingState = 0;
+int barsMode = 0;
+
+namePropsClass::PropsClass* MakeProp(const char* name, int type, int textureType, int layer, const Vector3& position,
+                                     const Vector3& scale)
+{
+    ObjectInfo info = MakeObjectInfo(type, textureType, layer, position, scale, 0.0f, name);
+    auto* prop = dynamic_cast<namePropsClass::PropsClass*>(CreateFromFactory("PropsFactory", "Props", &info));
+    if (prop)
+        prop->persistent = true;
+    return prop;
+}
+
+float RateOrOne(float rate)
+{
+    return rate == 0.0f ? 1.0f : rate;
+}
+
+bool Held(int key)
+{
+    return gInputManager.keys[key] && gInputManager.prevKeys[key];
+}
+}
+
+void SceneManager::MakePieces()
+{
+    portraits[kPlayerPortrait] = MakeProp("PlayerPortrait", GAME_OBJECT_TYPE::PROMPT_PICTURE,
+                                          TEXTURE_TYPE::PLAYER_PORTRAIT, 18, Vector3(-20, kPortraitRestY, 0),
+                                          Vector3(8, 8, 0));
+    portraits[kVorirodPortrait] = MakeProp("VorirodPortrait", GAME_OBJECT_TYPE::PROMPT_PICTURE,
+                                           TEXTURE_TYPE::LADY_PORTRAIT, 18, Vector3(-20, kPortraitRestY, 0),
+                                           Vector3(8, 8, 0));
+    cinematicBar = MakeProp("CinematicBar", GAME_OBJECT_TYPE::MENU_PICTURE, TEXTURE_TYPE::CINEMATIC_BARS, 17,
+                            Vector3(), Vector3(80, kBarsOutScaleY, 0));
+    fadeScreen = MakeProp("FadeScreen", GAME_OBJECT_TYPE::FULL_SCREEN_PICTURE, TEXTURE_TYPE::FADESCREENBLK, 19,
+                          Vector3(), Vector3(80, 50, 0));
+
+    const Vector3 origin;
+    const Vector3 levelUpScale(20, 20, 0);
+    levelUpSprite = nameAnimationObj::AnimationObjClass::Create("levelup_sprite", TEXTURE_TYPE::LEVELUP, 2, &origin,
+                                                                &levelUpScale);
+    levelUpSprite->SetFlag(HIDDEN, true);
+    levelUpSprite->persistent = true;
+
+    ParticleSystem& particles = gGraphicsManager.particles;
+    ParticleConfig config;
+    LoadParticleData(kLevelUpEffectFile, config);
+    particles.templates[kLevelUpTemplate] = config;
+    levelUpEmitter = particles.CreateEmitter(kLevelUpTemplate, kLevelUpTemplate, 0.0f, 0.0f, 0.0f, 20);
+
+    // Layers are set before the texts are listed: the text list is sorted as items join it.
+    dialogueText.visible = false;
+    dialogueText.layer = 18;
+    gFontManager.AddText(&dialogueText);
+    for (TextItem& text : floating.texts)
+        gFontManager.AddText(&text);
+    gFontManager.AddText(&banner.text);
+    gFontManager.AddText(&areaTitle.titleLine);
+    gFontManager.AddText(&areaTitle.nameLine);
+    gFontManager.AddText(&reminder.text);
+}
+
+void SceneManager::StartUp()
+{
+    dialog.Init();
+    MakePieces();
+    dialog.Load(kDialogueScript);
+
+    dialogueTextHiddenCallback = gEventManager.RegisterCallback([this](void* arg) { OnDialogueTextHidden(arg); });
+    barsInCallback = gEventManager.RegisterCallback([this](void* mode) {
+        if (*static_cast<int*>(mode) == 0)
+            OpenDialogueBox();
+    });
+    barsOutCallback = gEventManager.RegisterCallback([](void*) {});
+    loadingHiddenCallback = gEventManager.RegisterCallback([this](void*) { loadingText.visible = false; });
+    stateChangeCallback = gEventManager.RegisterCallback([this](void* state) { ApplyStateChange(state); });
+
+    dialogueHandlerId = -1;
+    loadingText.SetText("LOADING");
+    loadingText.visible = false;
+    loadingText.alpha = 0.0f;
+    loadingText.position = Vector3(25, -20, 0);
+    loadingText.scale = Vector3(3, 3, 0);
+    loadingText.lineLength = 20;
+    loadingText.layer = 20;
+    gFontManager.AddText(&loadingText);
+
+    dialogueActive = false;
+    canPause = true;
+    levelUpShowing = false;
+    banner.active = false;
+    banner.fadingOut = false;
+    areaTitle.active = false;
+    reminderOn = false;
+    levelUpTimer = 0.0f;
+    banner.offsetY = 5.0f;
+    banner.offsetX = 0.0f;
+    areaTitle.timer = 0.0f;
+    fadingToState = false;
+}
+
+void SceneManager::ShutDown()
+{
+    auto& list = gFontManager.textList;
+    for (auto entry = list.begin(); entry != list.end(); ++entry)
+    {
+        if (*entry == &loadingText)
+        {
+            list.erase(entry);
+            break;
+        }
+    }
+}
+
+void SceneManager::FadeToState(int state, float rate)
+{
+    pendingState = state;
+    gGraphicsManager.blurOn = false;
+    if (areaTitle.active)
+    {
+        areaTitle.Cancel();
+        canPause = true;
+    }
+    // A repeated call carries the running fade on: the volume to come back to is the one from before
+    // the first call, not the half-faded one.
+    nameSoundManager::SoundManager::VolumeControl& master = gSoundManager.masterVolume;
+    if (!fadingToState)
+        master.muteRestore = master.volume;
+    fadingToState = true;
+    gProcessManager.AddTween(std::numeric_limits<float>::epsilon(), kVolumeFadeSpeed, &master.volume, false, false);
+    loadingText.visible = true;
+    loadingText.alpha = 0.0f;
+    const float speed = RateOrOne(rate);
+    gProcessManager.AddTween(1.0f, speed, &fadeScreen->alpha, false, false, stateChangeCallback, &pendingState);
+    gProcessManager.AddTween(1.0f, speed, &loadingText.alpha, false, false);
+}
+
+void SceneManager::ApplyStateChange(void* stateId)
+{
+    auto& tweens = gProcessManager.tweens;
+    for (auto tween = tweens.begin(); tween != tweens.end();)
+        tween = gProcessManager.RemoveTween(tween);
+    if (dialogueActive)
+        CloseDialogueNow();
+    fadingToState = false;
+    gGameStateManager.nextState = *static_cast<int*>(stateId);
+}
+
+void SceneManager::FadeToBlack(float rate)
+{
+    fadeScreen->alpha = 0.0f;
+    gProcessManager.AddTween(1.0f, RateOrOne(rate), &fadeScreen->alpha, false, false);
+}
+
+void SceneManager::ShowAreaTitle(const std::string& name, unsigned colour)
+{
+    gProcessManager.AddTween(kTitleDim, kTitleDimSpeed, &fadeScreen->alpha, false, false);
+    gGraphicsManager.blurOn = true;
+    gGraphicsManager.blurLimit = kBlurLimit;
+    gProcessManager.AddTween(0.0f, kLoadingFadeSpeed, &loadingText.alpha, false, false);
+    canPause = false;
+    areaTitle.Show(name, colour);
+}
+
+void SceneManager::ShowCinematicBars(int mode)
+{
+    barsMode = mode;
+    if (mode == 1)
+        gProcessManager.AddObjectTween(kBarsInScaleY, cinematicBar, &cinematicBar->scale.y, kBarsSpeed, true);
+    else
+        gProcessManager.AddObjectTween(kBarsInScaleY, cinematicBar, &cinematicBar->scale.y, kBarsSpeed, true,
+                                       barsInCallback, &barsMode);
+}
+
+void SceneManager::HideCinematicBars()
+{
+    gProcessManager.AddObjectTween(kBarsOutScaleY, cinematicBar, &cinematicBar->scale.y, kBarsSpeed, true,
+                                   barsOutCallback, nullptr);
+}
+
+void SceneManager::ShowBanner(const std::string& text, unsigned colour)
+{
+    banner.Show(text, colour);
+}
+
+void SceneManager::AddFloatingNumber(const Vector3& position, int value, unsigned colour)
+{
+    floating.AddNumber(position, value, colour);
+}
+
+void SceneManager::AddFloatingText(const Vector3& position, const std::string& text, unsigned colour, float scale)
+{
+    floating.AddText(position, text, colour, scale);
+}
+
+void SceneManager::UpdateAreaTitle(float dt)
+{
+    const bool skip = gInputManager.IsKeyTriggered(KEY_ESCAPE) || gInputManager.IsPadTriggered(PAD_START);
+    if (areaTitle.Update(dt, skip))
+    {
+        gGraphicsManager.blurOn = false;
+        gProcessManager.AddTween(0.0f, kTitleDimSpeed, &fadeScreen->alpha, false, false, loadingHiddenCallback,
+                                 nullptr);
+        canPause = true;
+    }
+    if (Held(KEY_MINUS))
+        areaTitle.titleLine.position.x -= kTitleNudgeSpeed * dt;
+    if (Held(KEY_EQUALS))
+        areaTitle.titleLine.position.x += kTitleNudgeSpeed * dt;
+}
+
+void SceneManager::Update()
+{
+    const float dt = gTimeManager.GetDeltaTime();
+    reminder.text.visible = false;
+    reminderOn = false;
+    reminder.Update(dt, reminderOn);
+    floating.Update(dt);
+    banner.Update(dt, nullptr);
+    UpdateAreaTitle(dt);
+}
+}

@@ -1,0 +1,245 @@
+#include <gtest/gtest.h>
+
+#include "engine/Camera.h"
+#include "engine/EventManager.h"
+#include "engine/GameStateManager.h"
+#include "engine/InputManager.h"
+#include "engine/KeyCode.h"
+#include "engine/ProcessManager.h"
+#include "engine/Props.h"
+#include "engine/SoundManager.h"
+#include "engine/TimeManager.h"
+#include "graphics/FontManager.h"
+#include "graphics/SceneManager.h"
+#include "support/TestSprite.h"
+
+namespace
+{
+constexpr double kFrame = 1.0 / 60.0;
+
+class SceneManagerTest : public SpriteWorld
+{
+protected:
+    void SetUp() override
+    {
+        SpriteWorld::SetUp();
+        gTimeManager.deltaTime = kFrame;
+        gTimeManager.realDeltaTime = kFrame;
+        gGameStateManager.nextState = GS_TITLE;
+        gGameStateManager.dialogueFinished = false;
+        gSoundManager.masterVolume.volume = 1.0f;
+        scene.StartUp();
+        scene.dialog.path = "tests/data/records/dialog/";
+        scene.dialog.ext = ".txt";
+        scene.dialog.Load("script");
+    }
+
+    void TearDown() override
+    {
+        scene.ShutDown();
+        gFontManager.textList.clear();
+        gProcessManager.tweens.clear();
+        for (auto& channel : gEventManager.inputChannels)
+            channel.clear();
+        gEventManager.handlerRemovals = {};
+        gGraphicsManager.particles.RemoveEmitter(scene.levelUpEmitter);
+        SpriteWorld::TearDown();
+    }
+
+    // The parts of a frame the scene manager lives in, in the frame's order.
+    void Frame()
+    {
+        gProcessManager.Update();
+        gEventManager.Update();
+        scene.Update();
+        gInputManager.BeginFrame();
+    }
+    void Frames(int count)
+    {
+        for (int i = 0; i < count; ++i)
+            Frame();
+    }
+    void Confirm()
+    {
+        gInputManager.keys[KEY_ENTER] = true;
+        Frame();
+        gInputManager.keys[KEY_ENTER] = false;
+        Frame();
+    }
+    // Frames until the box shows its first line (the bars are in), at most ten seconds.
+    void WaitForBox()
+    {
+        for (int i = 0; i < 600 && scene.dialogueHandlerId == -1; ++i)
+            Frame();
+        ASSERT_NE(scene.dialogueHandlerId, -1);
+    }
+
+    nameSceneManager::SceneManager scene;
+};
+}
+
+TEST_F(SceneManagerTest, FadeReachesTheStateChangeOnceAfterItsDuration)
+{
+    scene.fadeScreen->alpha = 0.0f;
+    scene.FadeToState(GS_LEVEL1_PART1, 2.0f);
+    EXPECT_TRUE(scene.loadingText.visible);
+    int frames = 0;
+    while (gGameStateManager.nextState != GS_LEVEL1_PART1 && frames < 120)
+    {
+        Frame();
+        ++frames;
+    }
+    EXPECT_NEAR(frames * kFrame, 0.5, 0.03);
+    // Every tween went with it, the volume's too.
+    EXPECT_TRUE(gProcessManager.tweens.empty());
+    const float volume = gSoundManager.masterVolume.volume;
+    EXPECT_NEAR(volume, 0.5f, 0.05f);
+    gGameStateManager.nextState = GS_TITLE;
+    Frames(120);
+    EXPECT_EQ(gGameStateManager.nextState, GS_TITLE);
+    EXPECT_FLOAT_EQ(gSoundManager.masterVolume.volume, volume);
+    EXPECT_FLOAT_EQ(gSoundManager.masterVolume.muteRestore, 1.0f);
+}
+
+TEST_F(SceneManagerTest, AFadeAskedForEveryFrameStillChangesOnceAndKeepsLoadingFaint)
+{
+    scene.fadeScreen->alpha = 0.0f;
+    int frames = 0;
+    int changes = 0;
+    while (frames < 180)
+    {
+        scene.FadeToState(GS_FOREST_BOSS, 0.0f);
+        EXPECT_LT(scene.loadingText.alpha, 0.05f);
+        Frame();
+        ++frames;
+        if (gGameStateManager.nextState == GS_FOREST_BOSS)
+        {
+            ++changes;
+            break;
+        }
+    }
+    EXPECT_EQ(changes, 1);
+    EXPECT_NEAR(frames * kFrame, 1.0, 0.05);
+    EXPECT_FLOAT_EQ(gSoundManager.masterVolume.muteRestore, 1.0f);
+}
+
+TEST_F(SceneManagerTest, DialogueShowsOneLinePerConfirmThenEnds)
+{
+    gGraphicsManager.camera->targetZoom = 60.0f;
+    scene.StartDialogue("#intro");
+    EXPECT_TRUE(scene.dialogueActive);
+    EXPECT_FLOAT_EQ(gGraphicsManager.camera->targetZoom, 35.0f);
+    WaitForBox();
+    EXPECT_TRUE(scene.dialogueText.visible);
+    EXPECT_EQ(scene.dialogueText.text, "Where am I?");
+    EXPECT_TRUE(scene.dialog.currentLeftSpeaker);
+
+    const char* next[] = {"Somewhere safe.", "i", "#not a header", ""};
+    for (const char* line : next)
+    {
+        Confirm();
+        EXPECT_EQ(scene.dialogueText.text, line);
+    }
+    EXPECT_FALSE(scene.dialog.currentLeftSpeaker);
+    // Both portraits rose; the right one speaks the last line.
+    Frames(60);
+    EXPECT_GT(scene.portraits[1]->scale.x, 9.5f);
+    EXPECT_LT(scene.portraits[0]->scale.x, 8.5f);
+    EXPECT_FLOAT_EQ(scene.portraits[0]->position.x, -20.0f);
+    EXPECT_FLOAT_EQ(scene.portraits[1]->position.x, 20.0f);
+
+    EXPECT_FALSE(gGameStateManager.dialogueFinished);
+    Confirm();
+    EXPECT_TRUE(gGameStateManager.dialogueFinished);
+    EXPECT_FALSE(scene.dialogueActive);
+    EXPECT_EQ(scene.dialogueHandlerId, -1);
+    EXPECT_FLOAT_EQ(gGraphicsManager.camera->targetZoom, 60.0f);
+    EXPECT_TRUE(gEventManager.inputChannels[ACTION].empty());
+    // Later confirms reach nothing.
+    gGameStateManager.dialogueFinished = false;
+    Confirm();
+    EXPECT_FALSE(gGameStateManager.dialogueFinished);
+    Frames(300);
+    EXPECT_FALSE(scene.dialogueText.visible);
+    EXPECT_NEAR(scene.cinematicBar->scale.y, 85.0f, 0.5f);
+}
+
+TEST_F(SceneManagerTest, ConfirmsUnderThePauseMenuAreIgnored)
+{
+    bool paused = false;
+    scene.isPauseMenuOpen = [&paused] { return paused; };
+    scene.StartDialogue("#intro");
+    WaitForBox();
+    paused = true;
+    Confirm();
+    EXPECT_EQ(scene.dialogueText.text, "Where am I?");
+    paused = false;
+    Confirm();
+    EXPECT_EQ(scene.dialogueText.text, "Somewhere safe.");
+}
+
+TEST_F(SceneManagerTest, UnknownSectionPlaysAsAnEmptyDialogue)
+{
+    scene.StartDialogue("#missing");
+    for (int i = 0; i < 600 && !gGameStateManager.dialogueFinished; ++i)
+        Frame();
+    EXPECT_TRUE(gGameStateManager.dialogueFinished);
+    EXPECT_FALSE(scene.dialogueActive);
+}
+
+TEST_F(SceneManagerTest, StateChangeDuringADialogueClosesItCompletely)
+{
+    gGraphicsManager.camera->targetZoom = 60.0f;
+    gGraphicsManager.camera->zoomRate = 10.0f;
+    scene.StartDialogue("#intro");
+    WaitForBox();
+    scene.FadeToState(GS_LEVEL1_PART2, 10.0f);
+    Frames(30);
+    EXPECT_EQ(gGameStateManager.nextState, GS_LEVEL1_PART2);
+    EXPECT_FALSE(scene.dialogueActive);
+    EXPECT_FALSE(scene.dialogueText.visible);
+    EXPECT_FLOAT_EQ(scene.cinematicBar->scale.y, 85.0f);
+    EXPECT_FLOAT_EQ(scene.portraits[0]->position.y, -30.0f);
+    EXPECT_FLOAT_EQ(gGraphicsManager.camera->targetZoom, 60.0f);
+    EXPECT_FLOAT_EQ(gGraphicsManager.camera->zoomRate, 10.0f);
+    Frame();
+    EXPECT_TRUE(gEventManager.inputChannels[ACTION].empty());
+}
+
+TEST_F(SceneManagerTest, BarsAloneOpenNoBox)
+{
+    scene.ShowCinematicBars(1);
+    Frames(300);
+    EXPECT_NEAR(scene.cinematicBar->scale.y, 50.0f, 0.5f);
+    EXPECT_FALSE(scene.dialogueText.visible);
+    EXPECT_EQ(scene.dialogueHandlerId, -1);
+    scene.HideCinematicBars();
+    Frames(300);
+    EXPECT_NEAR(scene.cinematicBar->scale.y, 85.0f, 0.5f);
+}
+
+TEST_F(SceneManagerTest, AreaTitleDimsTheScreenAndAFadeCancelsIt)
+{
+    scene.fadeScreen->alpha = 0.0f;
+    scene.ShowAreaTitle("Forest", 0x00FF00);
+    EXPECT_FALSE(scene.canPause);
+    EXPECT_TRUE(gGraphicsManager.blurOn);
+    Frames(120);
+    EXPECT_NEAR(scene.fadeScreen->alpha, 0.75f, 0.02f);
+    scene.FadeToState(GS_FOREST_PART1, 1.0f);
+    EXPECT_TRUE(scene.canPause);
+    EXPECT_FALSE(scene.areaTitle.active);
+    EXPECT_FALSE(scene.areaTitle.titleLine.visible);
+    EXPECT_FALSE(gGraphicsManager.blurOn);
+
+    // Esc skips a card to its fade-out, after which the screen clears and pausing is allowed again.
+    scene.ShowAreaTitle("Cave", 0xFFFFFF);
+    Frames(10);
+    gInputManager.keys[KEY_ESCAPE] = true;
+    Frame();
+    gInputManager.keys[KEY_ESCAPE] = false;
+    EXPECT_EQ(scene.areaTitle.phase, AreaTitle::FadingOut);
+    Frames(60);
+    EXPECT_TRUE(scene.canPause);
+    EXPECT_FALSE(gGraphicsManager.blurOn);
+}
