@@ -148,19 +148,30 @@ void DrawForeground(Output& out)
                 c.BlendPixel(px, py, colour, coverage);
             }
         }
-        // Glowing crystals on some rock faces, for light in the dark.
-        for (int i = 0; i < 18; ++i)
+        // Glowing crystals hanging from the ceiling, for light in the dark; never where the hero walks.
+        const std::vector<Point>& cave = tutorial::OpenCave();
+        for (size_t i = 0; i < cave.size(); ++i)
         {
-            const Point world{-180.0f + i * 21.0f + Hash(i, 5, 9) * 8.0f, -80.0f + Hash(i, 6, 9) * 110.0f};
-            if (RockDistance(world) > -0.5f || RockDistance(world) < -6.0f)
-                continue;
-            const Point p{(world.x + 200.0f) * kPixelsPerUnit, (100.0f - world.y) * kPixelsPerUnit};
-            c.Fill(Circle(p, 28.0f), RadialGradient(p, 28.0f, Rgb(0x60D0FF, 0.45f), Rgb(0x60D0FF, 0.0f)));
+            const Point a = cave[i];
+            const Point b = cave[(i + 1) % cave.size()];
+            if (b.x >= a.x || std::fabs(b.y - a.y) > std::fabs(b.x - a.x))
+                continue; // only the ceiling runs right to left
+            const Point anchor = Lerp(a, b, 0.35f + 0.3f * Hash(int(i), 8, 9));
+            const Point p{(anchor.x + 200.0f) * kPixelsPerUnit, (100.0f - anchor.y) * kPixelsPerUnit - 4.0f};
+            c.Fill(Circle(p, 60.0f), RadialGradient(p, 60.0f, Rgb(0x60D0FF, 0.35f), Rgb(0x60D0FF, 0.0f)));
             for (int k = 0; k < 3; ++k)
             {
-                const float a = -1.9f + k * 0.6f + Hash(i, k, 11) * 0.3f;
-                const Point tip = p + Point{std::cos(a), std::sin(a)} * (14.0f + 6.0f * k);
-                c.FillOutlined(TaperedCapsule(p, tip, 4.0f, 1.0f), Rgb(0xA8ECFF), kOutline, 1.5f);
+                const float angle = 1.5708f + (k - 1) * 0.45f + (Hash(int(i), k, 11) - 0.5f) * 0.2f;
+                const Point dir{std::cos(angle), std::sin(angle)};
+                const Point across{-dir.y, dir.x};
+                const float length = (k == 1 ? 34.0f : 22.0f) + Hash(int(i), k, 12) * 8.0f;
+                const float width = length * 0.22f;
+                const Point base = p + across * ((k - 1) * 6.0f);
+                const Shape crystal = Polygon({base - dir * 4.0f, base + dir * (length * 0.3f) + across * width,
+                                               base + dir * length, base + dir * (length * 0.3f) - across * width});
+                c.FillOutlined(crystal, LinearGradient(base - across * width, base + across * width, Rgb(0xE0F8FF),
+                                                       Rgb(0x58B8E8)),
+                               kOutline, 2.0f);
             }
         }
     });
