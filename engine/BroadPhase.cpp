@@ -82,8 +82,9 @@ Bounds SweptBounds(const Swept::Circle& circle, const Vector3& velocity, float d
 
 Bounds SegmentBounds(const Swept::Segment& line)
 {
-    const Vector3 start = Swept::SegmentStart(line);
-    const Vector3 end = Swept::SegmentEnd(line);
+    const Swept::SegmentPoints ends = Swept::SegmentEnds(line);
+    const Vector3& start = ends.start;
+    const Vector3& end = ends.end;
     Bounds b{std::min(start.x, end.x), std::min(start.y, end.y), std::max(start.x, end.x), std::max(start.y, end.y)};
     if (!IsFinite(b))
         return Unbounded();

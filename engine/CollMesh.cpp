@@ -196,9 +196,11 @@ CollMesh_Line::CollMesh_Line(nameBaseObject::BaseObj* object_, const Vector3& of
     const Swept::Segment shape = Swept::SegmentFromEnds(start, end);
     length = shape.length;
     angle = shape.angle;
+    direction = shape.direction;
     const Swept::Segment placed = GetSegment();
-    const Vector3 first = Swept::SegmentStart(placed);
-    const Vector3 second = Swept::SegmentEnd(placed);
+    const Swept::SegmentPoints ends = Swept::SegmentEnds(placed);
+    const Vector3& first = ends.start;
+    const Vector3& second = ends.end;
     lineSprite = CreateLineSprite(first, second);
     // The normal bar starts with no length; the first debug update gives it its unit length.
     const Vector3 middle((first.x + second.x) * 0.5f, (first.y + second.y) * 0.5f, 0.0f);
@@ -215,14 +217,15 @@ CollMesh_Line::~CollMesh_Line()
 
 Swept::Segment CollMesh_Line::GetSegment() const
 {
-    return Swept::Segment{GetWorldPosition(), length, angle, normal};
+    return Swept::Segment{GetWorldPosition(), length, angle, normal, direction};
 }
 
 void CollMesh_Line::UpdateDebugSprite()
 {
     const Swept::Segment placed = GetSegment();
-    const Vector3 start = Swept::SegmentStart(placed);
-    const Vector3 end = Swept::SegmentEnd(placed);
+    const Swept::SegmentPoints ends = Swept::SegmentEnds(placed);
+    const Vector3& start = ends.start;
+    const Vector3& end = ends.end;
     const Vector3 middle((start.x + end.x) * 0.5f, (start.y + end.y) * 0.5f, 0.0f);
     const float dx = end.x - start.x;
     const float dy = end.y - start.y;

@@ -118,8 +118,12 @@ public:
     float length;
     float angle;   // radians: the direction from the end point to the start point
     Vector3 normal; // unit, z 0: a line drawn left to right faces up; zero when it has no length
+
     nameShapeClass::ShapeClass* lineSprite = nullptr;
     nameShapeClass::ShapeClass* normalSprite = nullptr;
+
+private:
+    Vector3 direction; // (cos angle, sin angle): the tests need no trigonometry per frame
 };
 
 // The box as the box-circle test takes it: its world position and extents, not turned. A value made

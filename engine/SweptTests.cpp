@@ -94,6 +94,7 @@ Segment SegmentFromEnds(const Vector3& start, const Vector3& end)
                           (end.z - start.z) * 0.5f + start.z);
     line.length = std::sqrt((start.x - end.x) * (start.x - end.x) + (start.y - end.y) * (start.y - end.y));
     line.angle = std::atan2(start.y - end.y, start.x - end.x);
+    line.direction = Vector3(std::cos(line.angle), std::sin(line.angle), 0.0f);
     // The start-to-end direction turned a quarter turn counter-clockwise: a line drawn left to right
     // faces up.
     const Vector3 d = Sub(end, start);
@@ -103,16 +104,13 @@ Segment SegmentFromEnds(const Vector3& start, const Vector3& end)
     return line;
 }
 
-Vector3 SegmentStart(const Segment& line)
+SegmentPoints SegmentEnds(const Segment& line)
 {
     const float half = line.length * 0.5f;
-    return Vector3(line.centre.x + half * std::cos(line.angle), line.centre.y + half * std::sin(line.angle), 0.0f);
-}
-
-Vector3 SegmentEnd(const Segment& line)
-{
-    const float half = line.length * 0.5f;
-    return Vector3(line.centre.x - half * std::cos(line.angle), line.centre.y - half * std::sin(line.angle), 0.0f);
+    const float dx = half * line.direction.x;
+    const float dy = half * line.direction.y;
+    return SegmentPoints{Vector3(line.centre.x + dx, line.centre.y + dy, 0.0f),
+                         Vector3(line.centre.x - dx, line.centre.y - dy, 0.0f)};
 }
 
 bool BoxBox(const Box& a, const Vector3& va, const Box& b, const Vector3& vb, float dt)
@@ -228,8 +226,9 @@ bool CircleLine(const Circle& c, const Vector3& vc, const Segment& line, float d
     const Vector3 p1 = AddScaled(p0, vc, dt);
     const float r = c.radius;
 
-    const Vector3 e = SegmentStart(line);
-    const Vector3 f = SegmentEnd(line);
+    const SegmentPoints ends = SegmentEnds(line);
+    const Vector3& e = ends.start;
+    const Vector3& f = ends.end;
     const Vector3 dir = Normalize2D(Sub(e, f));
     const Vector3& n = line.normal;
 

@@ -40,22 +40,28 @@ struct Circle
     float radius = 0.0f;
 };
 
-// Static segment around its midpoint. angle points from the end point back to the start point; normal
-// is the start-to-end direction turned a quarter turn counter-clockwise (zero for a degenerate segment).
+// Static segment around its midpoint. angle points from the end point back to the start point, and
+// direction is (cos angle, sin angle), worked out once; normal is the start-to-end direction turned a
+// quarter turn counter-clockwise (zero for a degenerate segment).
 struct Segment
 {
     Vector3 centre;
     float length = 0.0f;
     float angle = 0.0f;
     Vector3 normal;
+    Vector3 direction = Vector3(1.0f, 0.0f, 0.0f);
 };
 
 // The segment from start to end as a line mesh stores it.
 Segment SegmentFromEnds(const Vector3& start, const Vector3& end);
 
 // The segment's start (centre + half length along angle) and end points, z 0.
-Vector3 SegmentStart(const Segment& line);
-Vector3 SegmentEnd(const Segment& line);
+struct SegmentPoints
+{
+    Vector3 start;
+    Vector3 end;
+};
+SegmentPoints SegmentEnds(const Segment& line);
 
 bool BoxBox(const Box& a, const Vector3& va, const Box& b, const Vector3& vb, float dt);
 bool OrientedBoxCircle(const OrientedBox& box, const Vector3& vbox, const Circle& c, const Vector3& vc, float dt);

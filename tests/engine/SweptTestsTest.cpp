@@ -144,8 +144,8 @@ TEST(SweptTestsTest, SegmentFromEndsStoresLengthAngleAndUpwardNormal)
     EXPECT_FLOAT_EQ(line.angle, static_cast<float>(M_PI));
     EXPECT_FLOAT_EQ(line.normal.x, 0.0f);
     EXPECT_FLOAT_EQ(line.normal.y, 1.0f);
-    EXPECT_NEAR(SegmentStart(line).x, 0.0f, 1e-5f);
-    EXPECT_NEAR(SegmentEnd(line).x, 10.0f, 1e-5f);
+    EXPECT_NEAR(SegmentEnds(line).start.x, 0.0f, 1e-5f);
+    EXPECT_NEAR(SegmentEnds(line).end.x, 10.0f, 1e-5f);
 
     const Segment dot = SegmentFromEnds(Vector3(3, 3, 0), Vector3(3, 3, 0));
     EXPECT_EQ(dot.length, 0.0f);
