@@ -1,6 +1,7 @@
 #include "data/JsonFile.h"
 
 #include <cstdio>
+#include <sys/stat.h>
 #include <iostream>
 
 #include <rapidjson/error/en.h>
@@ -22,10 +23,11 @@ bool ReadJsonFile(std::unique_ptr<char[]>& buffer, const std::string& path, rapi
         std::cerr << "File not found or cannot be opened!" << std::endl;
         return false;
     }
+    // A folder opens on Linux too, and its "length" can be anything: only a regular file is read.
+    struct stat info{};
     long length = -1;
-    if (std::fseek(file, 0, SEEK_END) == 0)
+    if (fstat(fileno(file), &info) == 0 && S_ISREG(info.st_mode) && std::fseek(file, 0, SEEK_END) == 0)
         length = std::ftell(file);
-    // A folder opens on Linux but has no length to read: treat it as a file that cannot be opened.
     if (length < 0 || std::fseek(file, 0, SEEK_SET) != 0)
     {
         std::fclose(file);

@@ -152,3 +152,15 @@ TEST_F(TypeRecordsTest, PlayerInfoIsLeftAsItWasWhenItsFileFails)
         EXPECT_EQ(info.Name, "");
     }
 }
+
+TEST_F(TypeRecordsTest, AFolderIsNoFileToRead)
+{
+    TempFolder folder;
+    std::filesystem::create_directory(folder.Path() + "trap.json");
+    const Reports output = CaptureReports([&] { LoadEnemyInfoDir(folder.Path()); });
+    EXPECT_TRUE(output.HasBox("No files found!"));
+    PlayerInfo info;
+    const Reports player = CaptureReports([&] { LoadPlayerInfo(folder.Path() + "trap.json", info); });
+    EXPECT_TRUE(player.Printed("File not found or cannot be opened!"));
+    EXPECT_TRUE(player.HasBox(folder.Path() + "trap.json failed to load, continue loading..."));
+}
