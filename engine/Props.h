@@ -3,13 +3,16 @@
 // registry, or constructed directly and then Init'ed. Every prop carries a circle of radius 0.5 on
 // side A of the editor's pick group, so the level editor's cursor finds it. A prop named exactly
 // "Safe" is an invisible safety zone: hidden, with a box of its scale on side A of the safe-zone
-// group, where the player's body meets it. Props never move on their own.
+// group, where the player's body meets it. A prop named "mushroom" also puffs spores: a particle
+// emitter of its own texture and size, attached to it. Props never move on their own.
 #pragma once
 
 #include <string>
 
 #include "engine/CollMesh.h"
 #include "engine/GameObj.h"
+
+class Emitter;
 
 namespace namePropsClass
 {
@@ -20,7 +23,8 @@ public:
                const Vector3& scale, float rotation);
 
     void Init() override;
-    // Takes the prop out of every list and destroys its meshes; a second Free changes nothing.
+    // Takes the prop out of every list, destroys its meshes and removes its emitter; a second Free
+    // changes nothing.
     void Free() override;
 
     // The "Props" creator: record is an ObjectInfo.
@@ -28,5 +32,9 @@ public:
 
     CollMesh_Circle* circle = nullptr;
     CollMesh_AABB* safeBox = nullptr; // only on a prop named "Safe"
+    Emitter* emitter = nullptr;       // only on a prop named "mushroom"
+
+private:
+    void StartSpores();
 };
 }

@@ -8,6 +8,7 @@
 #include "engine/ObjectInfo.h"
 #include "engine/Props.h"
 #include "engine/ShapeSprite.h"
+#include "graphics/GraphicsManager.h"
 #include "support/CollisionWorld.h"
 
 namespace
@@ -189,4 +190,28 @@ TEST_F(PropsTest, LineShapesSpanTheDraggedOutLine)
     gGameObjectManager.AllObjects.push_back(dot);
     delete dot;
     EXPECT_EQ(gGameObjectManager.AllObjects.back(), line);
+}
+
+TEST_F(PropsTest, EveryMushroomPuffsSporesOfItsOwnTextureAndSize)
+{
+    testing::internal::CaptureStderr(); // the effect file may be missing here; the emitter is made anyway
+    PropsClass* small = MakeProp("mushroom", Vector3(0, 0, 0), Vector3(1, 1, 0));
+    ObjectInfo big = MakeObjectInfo(GAME_OBJECT_TYPE::PLATFORM, 9, 3, Vector3(5, 0, 0), Vector3(3, 3, 0), 0.0f,
+                                    "mushroom");
+    auto* large = dynamic_cast<PropsClass*>(CreateFromFactory("PropsFactory", "Props", &big));
+    testing::internal::GetCapturedStderr();
+    ASSERT_NE(small->emitter, nullptr);
+    ASSERT_NE(large->emitter, nullptr);
+    EXPECT_EQ(small->emitter->config.TextureType, 5);
+    EXPECT_FLOAT_EQ(small->emitter->config.ScaleHigh, 1.0f);
+    EXPECT_FLOAT_EQ(small->emitter->config.ScaleLow, 0.99f);
+    EXPECT_EQ(large->emitter->config.TextureType, 9);
+    EXPECT_FLOAT_EQ(large->emitter->config.ScaleHigh, 3.0f);
+    EXPECT_EQ(small->emitter->attachedObject, small);
+    EXPECT_EQ(MakeProp("Mushroom")->emitter, nullptr);
+
+    Emitter* spores = small->emitter;
+    small->Free();
+    EXPECT_FALSE(gGraphicsManager.particles.Contains(spores));
+    delete small;
 }
