@@ -12,6 +12,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -410,4 +411,69 @@ TEST(DataCheckTest, DialogueHasTheTutorialSectionsWithLinesThatFitTheBox)
                 EXPECT_TRUE(c >= ' ' && c <= '~') << "the font has no glyph for a character of: " << text;
         }
     }
+}
+
+namespace
+{
+
+// The game's own sources (not the platform layer, not the tests), as text.
+std::vector<std::string> GameSources()
+{
+    std::vector<std::string> sources;
+    for (const char* folder : {"engine", "graphics", "data", "player", "enemies", "bosses", "levels", "menus", "editors"})
+    {
+        if (!fs::exists(folder))
+            continue;
+        for (const fs::path& path : FilesIn(folder, ".cpp", true))
+            sources.push_back(ReadAll(path));
+        for (const fs::path& path : FilesIn(folder, ".h", true))
+            sources.push_back(ReadAll(path));
+    }
+    return sources;
+}
+
+template <typename Found>
+void EachMatch(const std::vector<std::string>& sources, const std::regex& pattern, Found found)
+{
+    for (const std::string& source : sources)
+        for (std::sregex_iterator m(source.begin(), source.end(), pattern), end; m != end; ++m)
+            found((*m)[1].str());
+}
+
+} // namespace
+
+// A file the code names by its full path must be shipped (only the save file is made by the game).
+TEST(DataCheckTest, EveryDataFileTheCodeNamesIsShipped)
+{
+    const std::set<std::string> writtenByTheGame = {"./bin/data/player_data/QRVSave.txt"};
+    int named = 0;
+    EachMatch(GameSources(), std::regex("\"(\\./bin/[^\"*]+\\.[a-z]+)\""), [&](const std::string& path) {
+        ++named;
+        if (!writtenByTheGame.count(path))
+        {
+            EXPECT_TRUE(fs::exists(path)) << "the code names " << path;
+        }
+    });
+    EXPECT_GT(named, 0);
+}
+
+TEST(DataCheckTest, EveryAnimationAndSoundTheCodePlaysHasItsData)
+{
+    std::set<std::string> animations;
+    for (const auto& [type, sprite] : SpriteFolder())
+        for (const auto& [name, range] : sprite.info.animations)
+            animations.insert(name);
+    const std::vector<std::string> sources = GameSources();
+    EachMatch(sources, std::regex("(?:SetAnimation|PlayAnimation|SetAnimationFrame)\\([^;\"]*\"([A-Za-z0-9_]+)\""),
+              [&](const std::string& name) { EXPECT_EQ(animations.count(name), 1u) << "no sprite has \"" << name << "\""; });
+
+    std::set<int> sounds;
+    std::istringstream list(ReadAll("bin/data/sound_list.txt"));
+    int index = 0;
+    std::string file;
+    int kind = 0;
+    while (list >> index >> file >> kind)
+        sounds.insert(index);
+    EachMatch(sources, std::regex("gSoundManager\\.Play\\(\\s*([0-9]+)"),
+              [&](const std::string& number) { EXPECT_EQ(sounds.count(std::stoi(number)), 1u) << "sound " << number; });
 }
