@@ -257,7 +257,7 @@ TEST(DataCheckTest, SoundListNamesDecodableSoundsForEverySoundTheGamePlays)
 TEST(DataCheckTest, ParticleEffectFilesLoadAndDrawExistingTextures)
 {
     const std::map<int, ResourceManager::LoadedSprite> sprites = SpriteFolder();
-    for (const char* name : {"levelUp.json", "webPlayer.json"})
+    for (const char* name : {"levelUp.json", "webPlayer.json", "mushroom.json"})
     {
         ParticleConfig config;
         config.TextureType = -1;

@@ -246,6 +246,36 @@ void WriteParticleEffects(Output& out)
     web.opacityMax = 0.9f;
     web.opacityStart = 0.3f;
     out.WriteText("data/particle_data/webPlayer.json", EffectJson(web));
+
+    // A glowing mushroom: the prop's own picture laid over it again, additively, swelling softly and
+    // fading, one at a time (the game gives each mushroom a ring of two slots and sets the texture
+    // and size from the prop).
+    Effect mushroom{};
+    mushroom.spawnPos = 0; // POINT
+    mushroom.spawnVel = 3; // ZERO
+    mushroom.updateVel = 0; // RAY
+    mushroom.texture = 504;
+    mushroom.layer = 3;
+    mushroom.blend = 1;
+    mushroom.modulation = 0xB8F0FF;
+    mushroom.perTick = 1;
+    mushroom.timePerTick = 2.4f;
+    mushroom.lifeTime = 2.2f;
+    mushroom.scaleOut = true;
+    mushroom.scaleOutType = 1; // UP
+    mushroom.scaleOutDur = 2.2f;
+    mushroom.scaleLow = 4.0f;
+    mushroom.scaleHigh = 4.0f;
+    mushroom.scaleRate = 0.06f;
+    mushroom.fadeIn = true;
+    mushroom.fadeInDur = 1.0f;
+    mushroom.fadeInRate = 3.0f;
+    mushroom.fadeOut = true;
+    mushroom.fadeOutDur = 1.2f;
+    mushroom.fadeOutRate = 3.0f;
+    mushroom.opacityMax = 0.6f;
+    mushroom.opacityStart = 0.0f;
+    out.WriteText("data/particle_data/mushroom.json", EffectJson(mushroom));
 }
 
 } // namespace
