@@ -9,6 +9,12 @@ Emitter* ParticleSystem::CreateEmitter(const std::string& name, const std::strin
 {
     emitters.emplace_back(name, templates[templateName], Vector3(x, y, z), count);
     Emitter* created = &emitters.back();
+    SortByLayer();
+    return created;
+}
+
+void ParticleSystem::SortByLayer()
+{
     // list::sort is stable and relinks nodes, so equal keys keep creation order and every address
     // (and the draw cursor) stays valid.
     emitters.sort([](const Emitter& a, const Emitter& b) {
@@ -16,7 +22,6 @@ Emitter* ParticleSystem::CreateEmitter(const std::string& name, const std::strin
             return a.config.Layer < b.config.Layer;
         return a.config.TextureType < b.config.TextureType;
     });
-    return created;
 }
 
 void ParticleSystem::RemoveEmitter(Emitter* emitter)

@@ -19,6 +19,8 @@ public:
     // valid until RemoveEmitter.
     Emitter* CreateEmitter(const std::string& name, const std::string& templateName, float x, float y, float z,
                            unsigned count);
+    // Restores the draw order after an owner changed emitters' layers; no address changes.
+    void SortByLayer();
     // An address that is not in the list changes nothing.
     void RemoveEmitter(Emitter* emitter);
     bool Contains(const Emitter* emitter) const;

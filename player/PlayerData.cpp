@@ -176,6 +176,20 @@ void PlayerData::LoadSoulChart(const std::string& path)
         ReadSoulChart(in, soulChart);
 }
 
+unsigned PlayerData::SoulCapacity() const
+{
+    constexpr unsigned capacity[] = {3, 5, 7};
+    const int level = SkillLevel(PlayerSkill::SOUL_CAPACITY);
+    return (level >= 1 && level <= 2) ? capacity[level] : capacity[0];
+}
+
+unsigned PlayerData::SoulChargeLimit() const
+{
+    constexpr unsigned limit[] = {1, 2, 3};
+    const int level = SkillLevel(PlayerSkill::SOUL_MASTERY);
+    return (level >= 1 && level <= 2) ? limit[level] : limit[0];
+}
+
 int PlayerData::DrawSoulDrop(const std::string& kind) const
 {
     const auto found = soulChart.find(kind);

@@ -67,6 +67,9 @@ struct PlayerData
 
     float AttackBonus(unsigned int comboCount, int soulsHeld) const;
     float DefenseFraction(int soulsHeld) const;
+    // How many souls the hero can hold and charge at once, by SOUL_CAPACITY and SOUL_MASTERY.
+    unsigned SoulCapacity() const;
+    unsigned SoulChargeLimit() const;
     // One soul type drawn at random from a kind's soul chart; 0 (no soul) for a kind without one.
     int DrawSoulDrop(const std::string& kind) const;
     // The level of a skill, 0 for an index outside the ten.

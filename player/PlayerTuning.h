@@ -77,8 +77,6 @@ constexpr float kAirSpinFactor = 0.25f;
 constexpr float kDownSlashFactor = 0.7f;
 
 // Souls.
-constexpr unsigned kSoulCapacity[] = {3, 5, 7};
-constexpr unsigned kSoulChargeLimit[] = {1, 2, 3};
 constexpr float kSoulMagnetRadius = 35.0f;
 constexpr float kSoulPullSpeed = 35.0f;
 }
