@@ -1,35 +1,122 @@
 // SceneManager: engine manager (SubsystemId 13), one global object, gSceneManager.
+// The presentation every level and actor shares: the fade to black that ends one game state and
+// starts the next (with the "LOADING" text and the master volume), the area title card, the
+// cinematic bars, the level-up display and the skill-point reminder, the floating numbers, the banner
+// above the player, and the dialogue store with its dialogue box and portraits (Dialogue.cpp).
+// Its props and texts are built once at start-up and are persistent, so level teardowns keep them.
+// It animates them with tweens, learns of finished tweens through callbacks registered with the
+// event manager, and runs the rest in Update (after the soul manager, before the font manager) on
+// the scaled frame time; the fades and the title card's dimming run on real time. Main thread only.
 #pragma once
+
+#include <functional>
+#include <string>
 
 #include "engine/Subsystem.h"
 #include "engine/Vector3.h"
+#include "graphics/AreaTitle.h"
+#include "graphics/Banner.h"
+#include "graphics/DialogueData.h"
+#include "graphics/FloatingText.h"
+#include "graphics/HudReminder.h"
+#include "graphics/TextItem.h"
 
-#include <string>
-
+namespace namePropsClass
+{
+class PropsClass;
+}
 namespace nameAnimationObj
 {
 class AnimationObjClass;
 }
+namespace namePauseMenu
+{
+class PauseMenu;
+}
+class Emitter;
 
 namespace nameSceneManager
 {
+constexpr const char* kDialogueScript = "vor_iriv_ezire";
+constexpr int kPlayerPortrait = 0;
+constexpr int kVorirodPortrait = 1;
+
 class SceneManager : public Subsystem
 {
 public:
-    void StartUp() override {}
-    void ShutDown() override {}
+    void StartUp() override;
+    // Takes the LOADING text off the text list.
+    void ShutDown() override;
     void Reserved() override {}
+    void Update() override;
 
-    // Shows the area title card with the name in the colour 0xRRGGBB.
-    void ShowAreaTitle(const std::string& /*name*/, unsigned int /*colour*/) {}
+    // Fades to black, then switches to state (rate: alpha per second of real time; 0 means 1). A call
+    // repeated while the fade runs carries the running fade on; the state changes once.
+    void FadeToState(int state, float rate);
+    // The end of the fade: every tween goes, an open dialogue is closed completely, the state is
+    // requested. stateId points to the state's id.
+    void ApplyStateChange(void* stateId);
+    // Fades to black without a state change (0 means 1).
+    void FadeToBlack(float rate);
+    void ShowAreaTitle(const std::string& name, unsigned colour);
+    // Mode 1 only brings the bars in; any other mode opens the dialogue box once they are in.
+    void ShowCinematicBars(int mode);
+    void HideCinematicBars();
+    void ShowBanner(const std::string& text, unsigned colour);
+    void AddFloatingNumber(const Vector3& position, int value, unsigned colour);
+    void AddFloatingText(const Vector3& position, const std::string& text, unsigned colour, float scale);
 
-    // What the player calls; shells until the presentation lands.
-    void FadeToState(int /*state*/, float /*delay*/) {}
-    void ShowBanner(const std::string& /*text*/, unsigned int /*colour*/) {}
-    void AddFloatingNumber(const Vector3& /*position*/, int /*value*/, unsigned int /*colour*/) {}
-    void ShowLevelUp() {}
-    bool IsPauseMenuOpen() const { return false; }
+    // Dialogue (Dialogue.cpp): a level starts a section of the script by its key; the player confirms
+    // each line; GameStateManager::dialogueFinished tells the level it is over.
+    void StartDialogue(const std::string& section);
+    void EndDialogue();
+    void OpenDialogueBox();
+    // The dialogue box's input handler: shows the next line, or ends the dialogue after the last.
+    void NextDialogueLine(void* unused);
+    void HighlightSpeaker();
+    void ShowPortrait(int index, bool leftSide);
+    void OnDialogueTextHidden(void* unused);
+
+    // Levels open the pause menu only while this is set: not while a title card runs.
+    bool canPause = true;
+    // The pause menu belongs to the menus, which sit above this layer: they put it here and say
+    // whether it is open, so the dialogue box ignores confirms under it.
+    namePauseMenu::PauseMenu* pauseMenu = nullptr;
+    std::function<bool()> isPauseMenuOpen;
     nameAnimationObj::AnimationObjClass* levelUpSprite = nullptr;
+    int dialogueTextHiddenCallback = -1;
+    int loadingHiddenCallback = -1;
+    int stateChangeCallback = -1;
+    int barsInCallback = -1;
+    int barsOutCallback = -1;
+    namePropsClass::PropsClass* cinematicBar = nullptr;
+    TextItem loadingText;
+    namePropsClass::PropsClass* fadeScreen = nullptr;
+    namePropsClass::PropsClass* portraits[2] = {nullptr, nullptr};
+    float savedTargetZoom = 60.0f;
+    float savedZoomRate = 10.0f;
+    bool dialogueActive = false;
+    int leftPortrait = 0;
+    int rightPortrait = 0;
+    TextItem dialogueText;
+    int dialogueHandlerId = -1;
+    bool levelUpShowing = false;
+    Emitter* levelUpEmitter = nullptr;
+    float levelUpTimer = 0.0f; // seconds
+    FloatingTextRing floating;
+    Banner banner;
+    AreaTitle areaTitle;
+    bool reminderOn = false;
+    HudReminder reminder;
+    DialogData dialog;
+
+private:
+    void MakePieces();
+    void UpdateAreaTitle(float dt);
+    // Closes an open dialogue at once: its box, handler, camera settings and portraits.
+    void CloseDialogueNow();
+
+    bool fadingToState = false;
 };
 }
 

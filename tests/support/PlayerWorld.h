@@ -17,6 +17,7 @@
 #include "engine/GameStateManager.h"
 #include "engine/InputManager.h"
 #include "engine/StateManager.h"
+#include "graphics/SceneManager.h"
 #include "player/Player.h"
 #include "player/PlayerData.h"
 #include "player/SoulManager.h"
@@ -73,8 +74,9 @@ protected:
         gEngine.subsystems = {{SubsystemIds::Time, &gTimeManager},       {SubsystemIds::Process, &gProcessManager},
                               {SubsystemIds::State, &gStateManager},     {SubsystemIds::Collision, &gCollisionManager},
                               {SubsystemIds::GameObject, &gGameObjectManager}, {SubsystemIds::Soul, &gSoulManager},
-                              {SubsystemIds::Graphics, &gGraphicsManager}};
+                              {SubsystemIds::Scene, &gSceneManager}, {SubsystemIds::Graphics, &gGraphicsManager}};
         gTimeManager.StartUp();
+        gSceneManager.StartUp();
         gSoulManager.StartUp();
 
         levelLines = new MeshOwner("fg");
@@ -83,6 +85,7 @@ protected:
 
     void TearDown() override
     {
+        gSceneManager.ShutDown();
         gGameObjectManager.DestroyAll(true);
         gGameStateManager.player = nullptr;
         gStateManager.ShutDown();
@@ -90,6 +93,7 @@ protected:
         gCollisionManager.levelLines.clear();
         gTimeManager.ShutDown();
         gTimeManager.timeScale = gTimeManager.targetTimeScale = 1.0f;
+        gGameStateManager.nextState = gGameStateManager.currentState;
         gEngine.subsystems = savedManagers;
         gInputManager = InputManager::InputManager();
         gSoulManager.vault.assign(nameSoulPower::SoulManager::kVaultSize, nullptr);
