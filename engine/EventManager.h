@@ -19,6 +19,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/InputManager.h"
 #include "engine/Subsystem.h"
 #include "engine/Vector3.h"
 
@@ -44,8 +45,6 @@ struct InputHandler
     EventCallback action;
     int priority = 0;
 };
-
-constexpr int kInputChannelCount = 14; // one per InputAction
 
 class EventManager : public Subsystem
 {
@@ -76,7 +75,7 @@ public:
     std::list<ProximityEvent> events;
     std::queue<int> eventRemovals;
     int handlerCounter = 0;
-    std::array<std::vector<InputHandler>, kInputChannelCount> inputChannels;
+    std::array<std::vector<InputHandler>, kInputActionCount> inputChannels; // one per InputAction
     std::queue<std::pair<int, int>> handlerRemovals; // (channel, handler id)
     int callbackCounter = 0;
     std::map<int, EventCallback> callbacks;

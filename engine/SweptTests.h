@@ -3,8 +3,8 @@
 // normal or depth. The collision manager runs them for every candidate pair of every active group,
 // before the objects move, so dt is the step the object manager is about to move them by.
 //
-// The shapes are plain values so the tests can be called on numbers directly; the mesh forms
-// (TestBoxBox and the others, with the meshes) read them off the collision meshes.
+// The shapes are plain values, so the tests can be called on numbers directly; the collision manager
+// reads them off the meshes once per group and update, and allocates nothing per test.
 //
 // Faults of the original tests that we mend here:
 // - box against box is symmetric (a large box containing a small one touches it) and a zero relative
