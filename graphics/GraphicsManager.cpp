@@ -149,6 +149,8 @@ bool GraphicsManager::CreateRenderTargets()
 {
     const int width = static_cast<int>(screenSize.x);
     const int height = static_cast<int>(screenSize.y);
+    // New targets hold anything: the masks are cleared whole before their first use.
+    objectMaskUsed = emitterMaskUsed = platform::PixelRect{0, 0, width, height};
     return platform::CreateRenderTarget(sceneTarget, width, height) &&
            platform::CreateRenderTarget(objectMaskTarget, width, height) &&
            platform::CreateRenderTarget(emitterMaskTarget, width, height) &&
@@ -177,6 +179,7 @@ bool GraphicsManager::CreateShaders(std::string& log)
         platform::SetUniformInt(platform::UniformLocation(*program, "mask"), 1);
     }
     refractScaleRange = platform::UniformLocation(refractShader, "scale_range");
+    refractPushPerUnit = platform::UniformLocation(refractShader, "push_per_unit");
     blurRateLocation = platform::UniformLocation(blurShader, "blur_rate");
     return true;
 }

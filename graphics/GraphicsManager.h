@@ -140,17 +140,28 @@ private:
     void AddQuad(const Matrix& world, const Matrix& texTransform, const float colour[3], float alpha);
     void FlushQuads(const platform::ShaderProgram& program);
     void DrawPostQuad(const platform::ShaderProgram& program);
+    // Pixels a quad may cover on screen.
+    platform::PixelRect QuadPixelRect(const Matrix& worldViewProj) const;
+    // Draws the object mask (objects true) or the emitter mask and returns what it covers.
+    platform::PixelRect DrawMask(platform::RenderTarget& mask, platform::PixelRect& used, bool objects);
+    void Refract(const platform::RenderTarget& mask, float scaleRange, const platform::PixelRect& rect);
+    void StartDebugBlur();
 
     bool deviceReady = false;
     platform::ShaderProgram normalShader;
     platform::ShaderProgram refractShader;
     platform::ShaderProgram blurShader;
     int refractScaleRange = -1;
+    int refractPushPerUnit = -1;
     int blurRateLocation = -1;
     unsigned whiteTexture = 0; // bound for a type whose image did not load
     Matrix viewProjection;
     std::vector<platform::QuadInstance> pendingQuads;
     platform::Image* frameCapture = nullptr;
+    // While a mask is drawn, the pixels its quads cover; and what each mask holds from its last use.
+    platform::PixelRect* maskBounds = nullptr;
+    platform::PixelRect objectMaskUsed;
+    platform::PixelRect emitterMaskUsed;
 };
 }
 

@@ -2,10 +2,14 @@
 // distortion masks, two refract passes and the blur pass into the back buffer, then the layers above
 // 10 on top, and present. Every quad of a run of one texture goes out in a single instanced draw;
 // instances are rasterised in order, so the picture is the one drawing them one by one would give.
+#include <algorithm>
 #include <climits>
+#include <cmath>
 
 #include "engine/Camera.h"
 #include "engine/GameObjectManager.h"
+#include "engine/InputManager.h"
+#include "engine/KeyCode.h"
 #include "graphics/GraphicsManager.h"
 #include "platform/GlDevice.h"
 
@@ -16,9 +20,10 @@ namespace
 constexpr float kMaskGrowth = 1.25f;       // objects are drawn this much larger into the mask
 constexpr float kObjectRefractScale = 0.5f;
 constexpr float kEmitterRefractScale = 0.02f;
-constexpr float kPostQuadWidth = 80.0f;    // a little over the 79.5 x 49.7 units seen from 60 away
-constexpr float kPostQuadHeight = 50.0f;
+// Texture units a full-strength mask texel pushes at a scale of 1; a push is at most half of it.
+constexpr float kRefractPushPerUnit = 0.1f;
 constexpr float kOpaque = 255.0f;
+constexpr float kDebugBlurRate = 2.0f;
 // No layer is ever this low, so the first run of every frame flushes what lies below it.
 constexpr int kNoRunYet = INT_MIN;
 
@@ -35,11 +40,15 @@ float QuantisedAlpha(float alpha)
     return static_cast<float>(static_cast<int>(alpha * kOpaque)) / kOpaque;
 }
 
+// Exactly the view seen from the screen-fixed distance, so every post pass maps each pixel onto
+// itself. A quad a little larger than the view would zoom the world layers slightly at every pass,
+// leaving them out of line with the overlay and with the mouse.
 Matrix PostQuadWorld()
 {
+    const float halfHeight = kScreenFixedDistance * std::tan(kFieldOfView / 2.0f);
     Matrix world;
-    world[0] = kPostQuadWidth;
-    world[5] = kPostQuadHeight;
+    world[0] = 2.0f * halfHeight * kAspect;
+    world[5] = 2.0f * halfHeight;
     return world;
 }
 }
@@ -63,20 +72,66 @@ void GraphicsManager::SetViewForLayer(int layer)
 void GraphicsManager::AddQuad(const Matrix& world, const Matrix& texTransform, const float colour[3], float alpha)
 {
     platform::QuadInstance quad;
-    Matrix worldViewProj;
-    MultiplyMatrix(worldViewProj, world, viewProjection);
-    for (int i = 0; i < 16; ++i)
-        quad.worldViewProj[i] = worldViewProj[i];
+    quad.world[0] = world.At(0, 0);
+    quad.world[1] = world.At(0, 1);
+    quad.world[2] = world.At(1, 0);
+    quad.world[3] = world.At(1, 1);
+    quad.placement[0] = world.At(3, 0);
+    quad.placement[1] = world.At(3, 1);
+    quad.placement[2] = world.At(3, 2);
+    quad.placement[3] = alpha;
     // Texture coordinates go in as (u, v, 1): the upper-left 3x3, whose third row carries the
     // translation.
-    for (int row = 0; row < 3; ++row)
-        for (int column = 0; column < 3; ++column)
-            quad.texTransform[3 * row + column] = texTransform.At(row, column);
-    quad.colour[0] = colour[0];
-    quad.colour[1] = colour[1];
-    quad.colour[2] = colour[2];
-    quad.alpha = alpha;
+    quad.texTransform[0] = texTransform.At(0, 0);
+    quad.texTransform[1] = texTransform.At(0, 1);
+    quad.texTransform[2] = texTransform.At(1, 0);
+    quad.texTransform[3] = texTransform.At(1, 1);
+    quad.texOffset[0] = texTransform.At(2, 0);
+    quad.texOffset[1] = texTransform.At(2, 1);
+    // The tints are whole bytes over 255, so the byte comes back exactly.
+    for (int i = 0; i < 3; ++i)
+        quad.colour[i] = static_cast<unsigned char>(std::lround(std::clamp(colour[i], 0.0f, 1.0f) * kOpaque));
+    quad.colour[3] = 0;
     pendingQuads.push_back(quad);
+    if (maskBounds)
+    {
+        Matrix worldViewProj;
+        MultiplyMatrix(worldViewProj, world, viewProjection);
+        maskBounds->Include(QuadPixelRect(worldViewProj));
+    }
+}
+
+platform::PixelRect GraphicsManager::QuadPixelRect(const Matrix& worldViewProj) const
+{
+    const int width = static_cast<int>(screenSize.x);
+    const int height = static_cast<int>(screenSize.y);
+    const platform::PixelRect screen{0, 0, width, height};
+    float left = 1.0f;
+    float right = -1.0f;
+    float bottom = 1.0f;
+    float top = -1.0f;
+    for (const float x : {-0.5f, 0.5f})
+    {
+        for (const float y : {-0.5f, 0.5f})
+        {
+            const float w = x * worldViewProj.At(0, 3) + y * worldViewProj.At(1, 3) + worldViewProj.At(3, 3);
+            if (w <= 0.0f)
+                return screen; // a corner behind the eye: assume it may cover anything
+            const float ndcX = (x * worldViewProj.At(0, 0) + y * worldViewProj.At(1, 0) + worldViewProj.At(3, 0)) / w;
+            const float ndcY = (x * worldViewProj.At(0, 1) + y * worldViewProj.At(1, 1) + worldViewProj.At(3, 1)) / w;
+            left = std::min(left, ndcX);
+            right = std::max(right, ndcX);
+            bottom = std::min(bottom, ndcY);
+            top = std::max(top, ndcY);
+        }
+    }
+    // One pixel of margin for rounding; the pass reads nothing outside the screen.
+    platform::PixelRect rect;
+    rect.x0 = std::max(0, static_cast<int>(std::floor((left + 1.0f) * 0.5f * width)) - 1);
+    rect.x1 = std::min(width, static_cast<int>(std::ceil((right + 1.0f) * 0.5f * width)) + 1);
+    rect.y0 = std::max(0, static_cast<int>(std::floor((bottom + 1.0f) * 0.5f * height)) - 1);
+    rect.y1 = std::min(height, static_cast<int>(std::ceil((top + 1.0f) * 0.5f * height)) + 1);
+    return rect;
 }
 
 void GraphicsManager::FlushQuads(const platform::ShaderProgram& program)
@@ -87,7 +142,7 @@ void GraphicsManager::FlushQuads(const platform::ShaderProgram& program)
     if (found != gResourceManager.meshes.end() && found->second)
     {
         platform::UseShaderProgram(program);
-        platform::DrawQuadInstances(found->second->quad, pendingQuads.data(), pendingQuads.size());
+        platform::DrawQuadInstances(found->second->quad, pendingQuads.data(), pendingQuads.size(), viewProjection.m);
     }
     pendingQuads.clear();
 }
@@ -95,7 +150,9 @@ void GraphicsManager::FlushQuads(const platform::ShaderProgram& program)
 void GraphicsManager::BeginScene()
 {
     lastRunLayer = kNoRunYet;
-    platform::BindRenderTarget(&sceneTarget, static_cast<int>(screenSize.x), static_cast<int>(screenSize.y));
+    // The world layers go straight into the back buffer; the post passes copy the scene out only
+    // when a frame refracts or blurs, so a plain frame costs no full-screen pass at all.
+    platform::BindRenderTarget(nullptr, static_cast<int>(screenSize.x), static_cast<int>(screenSize.y));
     platform::ClearRenderTarget(0.0f, 0.0f, 0.0f, 1.0f);
     platform::SetBlendNormal();
 }
@@ -158,6 +215,12 @@ void GraphicsManager::DrawEffectList(ObjectListIterator first, ObjectListIterato
     }
 }
 
+void GraphicsManager::StartDebugBlur()
+{
+    blurOn = true;
+    blurRate = kDebugBlurRate;
+}
+
 void GraphicsManager::ForgetMaskObject(const nameGameObj::GameObj* object)
 {
     objectMaskList.remove(const_cast<nameGameObj::GameObj*>(object));
@@ -171,6 +234,61 @@ void GraphicsManager::DrawPostQuad(const platform::ShaderProgram& program)
     FlushQuads(program);
 }
 
+platform::PixelRect GraphicsManager::DrawMask(platform::RenderTarget& mask, platform::PixelRect& used, bool objects)
+{
+    platform::PixelRect drawn;
+    const bool anything = objects ? !objectMaskList.empty() : !emitterMaskList.empty();
+    if (!anything)
+        return drawn;
+    const int width = static_cast<int>(screenSize.x);
+    const int height = static_cast<int>(screenSize.y);
+    platform::BindRenderTarget(&mask, width, height);
+    // Only what a frame drew can be non-zero, and only this frame's drawing is read back.
+    if (!used.Empty())
+    {
+        platform::SetScissor(used);
+        platform::ClearRenderTarget(0.0f, 0.0f, 0.0f, 0.0f);
+        platform::ClearScissor();
+    }
+    maskBounds = &drawn;
+    if (objects)
+    {
+        gAlpha = 1.0f;
+        gColor[0] = gColor[1] = gColor[2] = 1.0f;
+        DrawEffectList(objectMaskList.begin(), objectMaskList.end());
+    }
+    else
+    {
+        for (const Emitter* emitter : emitterMaskList)
+        {
+            if (particles.Contains(emitter))
+                DrawEmitter(*emitter, true);
+        }
+    }
+    maskBounds = nullptr;
+    used = drawn;
+    return drawn;
+}
+
+void GraphicsManager::Refract(const platform::RenderTarget& mask, float scaleRange, const platform::PixelRect& rect)
+{
+    // Outside the mask the scene comes through unchanged, so only the mask's rectangle is refracted,
+    // into the refract target, and copied back into the scene.
+    const int width = static_cast<int>(screenSize.x);
+    const int height = static_cast<int>(screenSize.y);
+    platform::BindRenderTarget(&refractTarget, width, height);
+    platform::SetScissor(rect);
+    platform::BindTexture(0, sceneTarget.texture, platform::SamplerFilter::Linear);
+    platform::BindTexture(1, mask.texture, platform::SamplerFilter::Nearest);
+    platform::UseShaderProgram(refractShader);
+    platform::SetUniformFloat(refractScaleRange, scaleRange);
+    platform::SetUniformFloat(refractPushPerUnit, kRefractPushPerUnit);
+    DrawPostQuad(refractShader);
+    platform::ClearScissor();
+    platform::BindTexture(0, 0, platform::SamplerFilter::Nearest);
+    platform::CopyPixels(&refractTarget, &sceneTarget, rect, width, height);
+}
+
 void GraphicsManager::RenderFrame()
 {
     const int width = static_cast<int>(screenSize.x);
@@ -178,45 +296,56 @@ void GraphicsManager::RenderFrame()
     FlushEmitters(LAYER_TYPE::FIRST_SCREEN_FIXED);
     FlushText(LAYER_TYPE::FIRST_SCREEN_FIXED);
 
-    platform::BindRenderTarget(&objectMaskTarget, width, height);
-    platform::ClearRenderTarget(0.0f, 0.0f, 0.0f, 0.0f);
-    gAlpha = 1.0f;
-    gColor[0] = gColor[1] = gColor[2] = 1.0f;
-    DrawEffectList(objectMaskList.begin(), objectMaskList.end());
+    const platform::PixelRect objectRect = DrawMask(objectMaskTarget, objectMaskUsed, true);
     objectMaskList.clear();
-
-    platform::BindRenderTarget(&emitterMaskTarget, width, height);
-    platform::ClearRenderTarget(0.0f, 0.0f, 0.0f, 0.0f);
-    for (const Emitter* emitter : emitterMaskList)
-    {
-        if (particles.Contains(emitter))
-            DrawEmitter(*emitter, true);
-    }
+    const platform::PixelRect emitterRect = DrawMask(emitterMaskTarget, emitterMaskUsed, false);
     emitterMaskList.clear();
 
-    platform::BindRenderTarget(&refractTarget, width, height);
-    platform::ClearRenderTarget(0.0f, 0.0f, 0.0f, 0.0f);
-    platform::BindTexture(0, sceneTarget.texture, platform::SamplerFilter::Linear);
-    platform::BindTexture(1, objectMaskTarget.texture, platform::SamplerFilter::Nearest);
-    platform::UseShaderProgram(refractShader);
-    platform::SetUniformFloat(refractScaleRange, kObjectRefractScale);
-    DrawPostQuad(refractShader);
-
-    platform::BindRenderTarget(&sceneTarget, width, height);
-    platform::ClearRenderTarget(0.0f, 0.0f, 0.0f, 0.0f);
-    platform::BindTexture(0, refractTarget.texture, platform::SamplerFilter::Linear);
-    platform::BindTexture(1, emitterMaskTarget.texture, platform::SamplerFilter::Nearest);
-    platform::UseShaderProgram(refractShader);
-    platform::SetUniformFloat(refractScaleRange, kEmitterRefractScale);
-    DrawPostQuad(refractShader);
-
-    platform::BindRenderTarget(nullptr, width, height);
-    platform::ClearRenderTarget(0.0f, 0.0f, 0.0f, 0.0f);
-    platform::BindTexture(0, sceneTarget.texture, platform::SamplerFilter::Nearest);
-    platform::BindTexture(1, 0, platform::SamplerFilter::Nearest);
-    platform::UseShaderProgram(blurShader);
-    platform::SetUniformFloat(blurRateLocation, blurRate);
-    DrawPostQuad(blurShader);
+    // The scene is refracted through the object mask, then through the emitter mask, and blurred; a
+    // pass that would change nothing is left out. The blur strength is this frame's, before the keys.
+    const float blurThisFrame = blurRate;
+    const platform::PixelRect screen{0, 0, width, height};
+    platform::PixelRect refracted = objectRect;
+    refracted.Include(emitterRect);
+    if (blurThisFrame > 0.0f)
+    {
+        platform::CopyPixels(nullptr, &sceneTarget, screen, width, height);
+    }
+    else if (!refracted.Empty())
+    {
+        // The refraction reads the scene no further from its rectangle than the strongest push.
+        const float reach = 0.5f * std::max(kObjectRefractScale, kEmitterRefractScale) * kRefractPushPerUnit;
+        platform::PixelRect read = refracted;
+        read.x0 = std::max(0, read.x0 - static_cast<int>(std::ceil(reach * width)) - 1);
+        read.x1 = std::min(width, read.x1 + static_cast<int>(std::ceil(reach * width)) + 1);
+        read.y0 = std::max(0, read.y0 - static_cast<int>(std::ceil(reach * height)) - 1);
+        read.y1 = std::min(height, read.y1 + static_cast<int>(std::ceil(reach * height)) + 1);
+        platform::CopyPixels(nullptr, &sceneTarget, read, width, height);
+    }
+    if (!objectRect.Empty())
+        Refract(objectMaskTarget, kObjectRefractScale, objectRect);
+    if (!emitterRect.Empty())
+        Refract(emitterMaskTarget, kEmitterRefractScale, emitterRect);
+    if (blurThisFrame > 0.0f)
+    {
+        platform::BindRenderTarget(nullptr, width, height);
+        platform::BindTexture(0, sceneTarget.texture, platform::SamplerFilter::Nearest);
+        platform::BindTexture(1, 0, platform::SamplerFilter::Nearest);
+        platform::UseShaderProgram(blurShader);
+        platform::SetUniformFloat(blurRateLocation, blurThisFrame);
+        DrawPostQuad(blurShader);
+    }
+    else if (!refracted.Empty())
+    {
+        platform::CopyPixels(&sceneTarget, nullptr, refracted, width, height);
+    }
+    else
+    {
+        platform::BindRenderTarget(nullptr, width, height);
+    }
+    // A debug key: full blur from the next frame on, easing back out once blurOn is cleared.
+    if (gInputManager.IsKeyTriggered(KEY_Y))
+        StartDebugBlur();
 
     // While the first start-up is still loading only the splash draws, and it has no overlay objects.
     if (!gResourceManager.firstStartUp)
@@ -224,6 +353,8 @@ void GraphicsManager::RenderFrame()
     FlushEmitters(INT_MAX);
     FlushText(INT_MAX);
 
+    if (gInputManager.IsKeyTriggered(KEY_U))
+        StartDebugBlur();
     if (frameCapture)
     {
         platform::ReadRenderTarget(width, height, *frameCapture);

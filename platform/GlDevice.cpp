@@ -86,14 +86,21 @@ void PresentFrame()
     SDL_GL_SwapWindow(GetWindow());
 }
 
+void WaitForGpu()
+{
+    glFinish();
+}
+
+// Colour blends as the game was drawn; the target's own alpha only ever grows towards 1, so an opaque
+// scene stays opaque and a mask's alpha is the coverage drawn into it.
 void SetBlendNormal()
 {
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
 void SetBlendAdditive()
 {
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
 }
 
 void SetViewport(int width, int height)

@@ -17,6 +17,9 @@ bool HasGlDevice();
 // an idle menu from spinning a core.
 void PresentFrame();
 
+// Blocks until every command sent so far has finished drawing (benchmarks time whole frames).
+void WaitForGpu();
+
 void SetBlendNormal();
 void SetBlendAdditive();
 void SetViewport(int width, int height);

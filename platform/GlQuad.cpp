@@ -26,16 +26,17 @@ const QuadVertex kUnitQuad[4] = {
 // Attribute locations, shared with bin/shaders/normal_vertex.vsh.
 constexpr GLuint kPosition = 0;
 constexpr GLuint kTexCoord = 1;
-constexpr GLuint kWorldViewProj = 2; // four columns: 2 to 5
-constexpr GLuint kTexTransform = 6;  // three columns: 6 to 8
-constexpr GLuint kColour = 9;
-constexpr GLuint kAlpha = 10;
+constexpr GLuint kWorld = 2;
+constexpr GLuint kPlacement = 3;
+constexpr GLuint kTexTransform = 4;
+constexpr GLuint kTexOffset = 5;
+constexpr GLuint kColour = 6;
 constexpr size_t kFirstInstanceCapacity = 256;
 
-void InstanceAttribute(GLuint location, GLint size, size_t offset)
+void InstanceAttribute(GLuint location, GLint size, GLenum type, size_t offset)
 {
     glEnableVertexAttribArray(location);
-    glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, sizeof(QuadInstance),
+    glVertexAttribPointer(location, size, type, type == GL_UNSIGNED_BYTE ? GL_TRUE : GL_FALSE, sizeof(QuadInstance),
                           reinterpret_cast<const void*>(offset));
     glVertexAttribDivisor(location, 1);
 }
@@ -64,14 +65,11 @@ bool CreateQuadMesh(QuadMesh& out)
     glBindBuffer(GL_ARRAY_BUFFER, out.instanceBuffer);
     out.instanceCapacity = kFirstInstanceCapacity;
     glBufferData(GL_ARRAY_BUFFER, out.instanceCapacity * sizeof(QuadInstance), nullptr, GL_STREAM_DRAW);
-    // The matrices are uploaded row by row as the object model stores them; each attribute slot takes
-    // one row, which GLSL reads as a column, so the shader sees the transpose and M * p reproduces p * M.
-    for (GLuint row = 0; row < 4; ++row)
-        InstanceAttribute(kWorldViewProj + row, 4, offsetof(QuadInstance, worldViewProj) + row * 4 * sizeof(float));
-    for (GLuint row = 0; row < 3; ++row)
-        InstanceAttribute(kTexTransform + row, 3, offsetof(QuadInstance, texTransform) + row * 3 * sizeof(float));
-    InstanceAttribute(kColour, 3, offsetof(QuadInstance, colour));
-    InstanceAttribute(kAlpha, 1, offsetof(QuadInstance, alpha));
+    InstanceAttribute(kWorld, 4, GL_FLOAT, offsetof(QuadInstance, world));
+    InstanceAttribute(kPlacement, 4, GL_FLOAT, offsetof(QuadInstance, placement));
+    InstanceAttribute(kTexTransform, 4, GL_FLOAT, offsetof(QuadInstance, texTransform));
+    InstanceAttribute(kTexOffset, 2, GL_FLOAT, offsetof(QuadInstance, texOffset));
+    InstanceAttribute(kColour, 4, GL_UNSIGNED_BYTE, offsetof(QuadInstance, colour));
     return glGetError() == GL_NO_ERROR;
 }
 
@@ -86,10 +84,14 @@ void ReleaseQuadMesh(QuadMesh& mesh)
     mesh = QuadMesh();
 }
 
-void DrawQuadInstances(QuadMesh& mesh, const QuadInstance* instances, size_t count)
+void DrawQuadInstances(QuadMesh& mesh, const QuadInstance* instances, size_t count, const float* viewProjection)
 {
     if (!mesh.vertexArray || count == 0)
         return;
+    GLint program = 0;
+    glGetIntegerv(GL_CURRENT_PROGRAM, &program);
+    // Row by row as the engine stores it: GLSL reads it transposed, so ViewProj * p gives p * M.
+    glUniformMatrix4fv(glGetUniformLocation(static_cast<GLuint>(program), "ViewProj"), 1, GL_FALSE, viewProjection);
     // Bound again every time: the tweak bars' renderer leaves its own vertex array bound.
     glBindVertexArray(mesh.vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, mesh.instanceBuffer);

@@ -16,18 +16,21 @@ struct QuadMesh
     size_t instanceCapacity = 0;
 };
 
-// What one quad needs: its world-view-projection (row vectors, as the object model builds it), the
-// upper-left 3x3 of its texture transform (texture coordinates go in as (u, v, 1)), tint and opacity.
+// What one quad needs, packed small because every sprite of a run goes through it each frame:
+// the 2D part of its world matrix in row-vector form (p' = p * M), its texture transform
+// (texture coordinates go in as (u, v, 1)), opacity and tint.
 struct QuadInstance
 {
-    float worldViewProj[16];
-    float texTransform[9];
-    float colour[3];
-    float alpha;
+    float world[4];          // m00, m01, m10, m11
+    float placement[4];      // m30, m31, m32 (the translation row) and the opacity
+    float texTransform[4];   // t00, t01, t10, t11
+    float texOffset[2];      // t20, t21
+    unsigned char colour[4]; // red, green, blue bytes; the fourth is unused
 };
 
 // Needs a current GL context; false when the buffers cannot be made.
 bool CreateQuadMesh(QuadMesh& out);
 void ReleaseQuadMesh(QuadMesh& mesh);
-void DrawQuadInstances(QuadMesh& mesh, const QuadInstance* instances, size_t count);
+// viewProjection: 16 floats, row-vector form, given to the bound program as "ViewProj".
+void DrawQuadInstances(QuadMesh& mesh, const QuadInstance* instances, size_t count, const float* viewProjection);
 }

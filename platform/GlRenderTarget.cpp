@@ -1,5 +1,6 @@
 #include "platform/GlRenderTarget.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include <epoxy/gl.h>
@@ -66,6 +67,42 @@ void ClearRenderTarget(float red, float green, float blue, float alpha)
 {
     glClearColor(red, green, blue, alpha);
     glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void CopyPixels(const RenderTarget* from, const RenderTarget* to, const PixelRect& rect, int backBufferWidth,
+                int backBufferHeight)
+{
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, from ? from->framebuffer : 0);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to ? to->framebuffer : 0);
+    glBlitFramebuffer(rect.x0, rect.y0, rect.x1, rect.y1, rect.x0, rect.y0, rect.x1, rect.y1, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
+    BindRenderTarget(to, backBufferWidth, backBufferHeight);
+}
+
+void PixelRect::Include(const PixelRect& other)
+{
+    if (other.Empty())
+        return;
+    if (Empty())
+    {
+        *this = other;
+        return;
+    }
+    x0 = std::min(x0, other.x0);
+    y0 = std::min(y0, other.y0);
+    x1 = std::max(x1, other.x1);
+    y1 = std::max(y1, other.y1);
+}
+
+void SetScissor(const PixelRect& rect)
+{
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(rect.x0, rect.y0, rect.x1 - rect.x0, rect.y1 - rect.y0);
+}
+
+void ClearScissor()
+{
+    glDisable(GL_SCISSOR_TEST);
 }
 
 void ReadRenderTarget(int width, int height, Image& out)

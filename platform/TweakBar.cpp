@@ -5,6 +5,7 @@
 #include <backends/imgui_impl_opengl3.h>
 #include <backends/imgui_impl_sdl.h>
 
+#include "platform/Events.h"
 #include "platform/Window.h"
 
 namespace platform
@@ -55,6 +56,7 @@ bool TweakBarInit(std::string& error)
     }
     GetDrawableSize(gWidth, gHeight);
     gStarted = true;
+    SetNativeEventHook(TweakBarHandleEvent);
     return true;
 }
 
@@ -62,6 +64,7 @@ void TweakBarTerminate()
 {
     if (!gStarted)
         return;
+    SetNativeEventHook(nullptr);
     ImGui_ImplOpenGL3_Shutdown();
     ImGui_ImplSDL2_Shutdown();
     ImGui::DestroyContext();

@@ -34,14 +34,13 @@ Rgb PixelAt(const platform::Image& image, int x, int y)
     return {p[0], p[1], p[2]};
 }
 
-// Screen pixel of a point in screen-fixed units: the view 60 units away, slightly magnified by the
-// post-pass quad, which is 80 x 50 units where the view shows about 79.5 x 49.7.
+// Screen pixel of a point in screen-fixed units, the view 60 units away showing about 79.5 x 49.7.
 void ToPixel(float x, float y, int& px, int& py)
 {
     const float halfHeight = 60.0f * std::tan(3.14159265f / 8.0f);
     const float halfWidth = halfHeight * 1.6f;
-    const float sx = (kWidth / 2.0f) / halfWidth * (80.0f / (2.0f * halfWidth));
-    const float sy = (kHeight / 2.0f) / halfHeight * (50.0f / (2.0f * halfHeight));
+    const float sx = (kWidth / 2.0f) / halfWidth;
+    const float sy = (kHeight / 2.0f) / halfHeight;
     px = static_cast<int>(std::lround(kWidth / 2.0f + x * sx));
     py = static_cast<int>(std::lround(kHeight / 2.0f - y * sy));
 }
