@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
+#include <iostream>
 #include <iterator>
 
 #include <stb_truetype.h>
@@ -52,12 +54,14 @@ Mask Mask::Dilated(float radius) const
 Font::Font(const std::string& ttfPath)
 {
     std::ifstream file(ttfPath, std::ios::binary);
-    if (!file)
-        return;
     bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
     state = std::make_shared<FontState>();
-    if (!stbtt_InitFont(&state->info, bytes.data(), stbtt_GetFontOffsetForIndex(bytes.data(), 0)))
-        bytes.clear();
+    // Every picture with lettering depends on the font: without it nothing right can be drawn.
+    if (bytes.empty() || !stbtt_InitFont(&state->info, bytes.data(), stbtt_GetFontOffsetForIndex(bytes.data(), 0)))
+    {
+        std::cerr << "qrv_assetgen: cannot read the font " << ttfPath << " (Debian package fonts-dejavu-core)\n";
+        std::exit(1);
+    }
 }
 
 float Font::Ascent(float pixelHeight) const

@@ -33,9 +33,9 @@ struct GlyphMetrics
 class Font
 {
 public:
+    // Ends the generator with a message when the font file cannot be read.
     explicit Font(const std::string& ttfPath);
 
-    bool Loaded() const { return !bytes.empty(); }
     // Pixels from the baseline up to the top of the tallest glyph, and down to the lowest, at a size.
     float Ascent(float pixelHeight) const;
     float Descent(float pixelHeight) const;
