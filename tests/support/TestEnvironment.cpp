@@ -1,16 +1,13 @@
-// Every test binary runs headless and silent whatever started it: message boxes print instead of
-// waiting for a person, and OpenAL plays into nothing. Set before main, so before any manager starts.
+// The environment every test runs in, set before main: no message box may wait for a person, sound
+// plays into OpenAL's null driver, and artifacts (screenshots, written files) go to the build folder.
 #include <cstdlib>
 
 namespace
 {
-struct TestEnvironment
-{
-    TestEnvironment()
-    {
-        setenv("QRV_HEADLESS", "1", 1);
-        setenv("ALSOFT_DRIVERS", "null", 0);
-    }
-};
-const TestEnvironment gTestEnvironment;
+const bool gTestEnvironmentSet = [] {
+    setenv("QRV_HEADLESS", "1", 1);
+    setenv("ALSOFT_DRIVERS", "null", 0); // a test may pick another driver for a child process
+    setenv("QRV_TEST_ARTIFACTS", QRV_TEST_ARTIFACTS_DIR, 0);
+    return true;
+}();
 }

@@ -1,0 +1,34 @@
+# Runs the game with "gameState" 27: every manager must start and shut down, and the game must exit
+# with code 0 without running a frame. The time it took is printed; the bound only catches a hang,
+# since the start-up splash is part of starting the managers. The run folder mirrors bin/ through
+# links, with its own config.
+# Arguments: GAME (the executable), SOURCE (the repository), RUN_DIR (a scratch folder).
+file(REMOVE_RECURSE "${RUN_DIR}")
+file(MAKE_DIRECTORY "${RUN_DIR}/bin/data")
+file(GLOB bin_entries RELATIVE "${SOURCE}/bin" "${SOURCE}/bin/*")
+foreach(entry ${bin_entries})
+  if(NOT entry STREQUAL "data")
+    file(CREATE_LINK "${SOURCE}/bin/${entry}" "${RUN_DIR}/bin/${entry}" SYMBOLIC)
+  endif()
+endforeach()
+file(GLOB data_entries RELATIVE "${SOURCE}/bin/data" "${SOURCE}/bin/data/*")
+foreach(entry ${data_entries})
+  if(NOT entry STREQUAL "config.txt")
+    file(CREATE_LINK "${SOURCE}/bin/data/${entry}" "${RUN_DIR}/bin/data/${entry}" SYMBOLIC)
+  endif()
+endforeach()
+file(READ "${SOURCE}/bin/data/config.txt" config)
+string(REGEX REPLACE "gameState[ \t]+[0-9]+" "gameState 27" config "${config}")
+file(WRITE "${RUN_DIR}/bin/data/config.txt" "${config}")
+
+string(TIMESTAMP started "%s%f" UTC)
+execute_process(COMMAND "${GAME}" WORKING_DIRECTORY "${RUN_DIR}" TIMEOUT 10 RESULT_VARIABLE result)
+string(TIMESTAMP ended "%s%f" UTC)
+math(EXPR elapsed_ms "(${ended} - ${started}) / 1000")
+message(STATUS "the game ran ${elapsed_ms} ms and ended with ${result}")
+if(NOT result STREQUAL "0")
+  message(FATAL_ERROR "the game did not exit with 0 (${result})")
+endif()
+if(elapsed_ms GREATER 15000)
+  message(FATAL_ERROR "starting and quitting took ${elapsed_ms} ms")
+endif()

@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Installs what the build needs, builds everything with AddressSanitizer and UndefinedBehaviorSanitizer
+# (in build-sanitize/) and runs every test, the window and OpenGL ones too, on a private virtual
+# display with OpenAL's null driver.
+set -euo pipefail
+
+root=$(cd "$(dirname "$0")/.." && pwd)
+build="$root/build-sanitize"
+jobs=${QRV_JOBS:-4}
+"$root/tools/install-packages.sh"
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DQRV_SANITIZE=ON
+cmake --build "$build" -j"$jobs"
+
+export ALSOFT_DRIVERS=null
+# Leaks inside the system's GL, X and audio libraries are theirs, not ours.
+export LSAN_OPTIONS="suppressions=$root/tools/lsan.supp:print_suppressions=0"
+export ASAN_OPTIONS="detect_leaks=1"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+cd "$build"
+xvfb-run -a -s "-screen 0 1920x1080x24" ctest -j"$jobs" --output-on-failure --timeout 300
