@@ -1,8 +1,12 @@
 #include "engine/InputManager.h"
 
+#include <cmath>
 #include <cstdio>
 
+#include "engine/Camera.h"
 #include "engine/Engine.h"
+#include "graphics/GraphicsManager.h"
+#include "platform/Events.h"
 
 namespace
 {
@@ -51,6 +55,19 @@ const char* InputActionSuffix(int action)
 
 namespace InputManager
 {
+Vector3 ScreenPointToWorld(float screenX, float screenY, float viewportWidth, float viewportHeight, float cameraX,
+                           float cameraY, float zoom)
+{
+    if (viewportWidth <= 0.0f || viewportHeight <= 0.0f)
+        return Vector3(cameraX, cameraY, 0.0f);
+    // The ray from the eye at (cameraX, cameraY, -zoom) through the point meets z = 0 after zoom units.
+    const float ndcX = 2.0f * screenX / viewportWidth - 1.0f;
+    const float ndcY = 1.0f - 2.0f * screenY / viewportHeight;
+    const float halfHeight = zoom * std::tan(GraphicsManager::kFieldOfView / 2.0f);
+    const float halfWidth = halfHeight * GraphicsManager::kAspect;
+    return Vector3(cameraX + ndcX * halfWidth, cameraY + ndcY * halfHeight, 0.0f);
+}
+
 void InputManager::StartUp()
 {
     gEngine.ReadConfigFile(gEngine.GetConfigString("controlConfigFile", kDefaultControlFile));
@@ -169,6 +186,18 @@ void InputManager::PollGamepad()
     if (padState.x)
         SetVibration(0, 0);
     set(PAD_Y, padState.y);
+}
+
+Vector3 InputManager::GetMouseWorldPosition() const
+{
+    int cursorX = 0;
+    int cursorY = 0;
+    platform::GetCursorPosition(cursorX, cursorY);
+    const Camera::Camera* camera = gGraphicsManager.camera;
+    if (camera == nullptr)
+        return Vector3();
+    return ScreenPointToWorld(static_cast<float>(cursorX), static_cast<float>(cursorY), gGraphicsManager.screenSize.x,
+                              gGraphicsManager.screenSize.y, camera->position.x, camera->position.y, camera->zoom);
 }
 
 void InputManager::SetVibration(int leftMotor, int rightMotor)

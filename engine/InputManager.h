@@ -10,6 +10,7 @@
 
 #include "engine/KeyCode.h"
 #include "engine/Subsystem.h"
+#include "engine/Vector3.h"
 #include "platform/Gamepad.h"
 
 // The bindable actions, in the order of the binding arrays.
@@ -40,6 +41,12 @@ namespace InputManager
 {
 constexpr int kStickDeadZone = 12500; // of -32768..32767, in each direction of each axis
 
+// The point on the plane z = 0 under a screen point (pixels from the top-left of a viewport of the given
+// size), seen by the camera at (cameraX, cameraY) from zoom units in front, through the game's fixed
+// perspective.
+Vector3 ScreenPointToWorld(float screenX, float screenY, float viewportWidth, float viewportHeight, float cameraX,
+                           float cameraY, float zoom);
+
 class InputManager : public Subsystem
 {
 public:
@@ -68,6 +75,9 @@ public:
     void PollGamepad();
     // Motor speeds 0 to 65535 (clamped); they hold until changed.
     void SetVibration(int leftMotor, int rightMotor);
+
+    // The point on z = 0 under the mouse cursor, in world units (the editors place things with it).
+    Vector3 GetMouseWorldPosition() const;
 
     bool prevKeys[kKeyCount] = {};
     bool keys[kKeyCount] = {};

@@ -7,6 +7,7 @@
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/TimeManager.h"
+#include "engine/Window.h"
 #include "platform/GlDevice.h"
 #include "platform/GlTexture.h"
 #include "platform/MessageBox.h"
@@ -17,7 +18,6 @@ namespace GraphicsManager
 {
 namespace
 {
-constexpr const char* kWindowTitle = "Quenmarrow";
 constexpr const char* kVertexShader = "./bin/shaders/normal_vertex.vsh";
 constexpr const char* kNormalPixelShader = "./bin/shaders/normal_pixel.psh";
 constexpr const char* kRefractPixelShader = "./bin/shaders/refract_pixel.psh";
@@ -83,7 +83,7 @@ void GraphicsManager::StartUp()
     int width = 0;
     int height = 0;
     ConfiguredSize(width, height);
-    if (!platform::CreateGameWindow(kWindowTitle, fullScreen, width, height))
+    if (!CreateAppWindow(fullScreen, static_cast<float>(width), static_cast<float>(height)))
         std::exit(1);
     std::string error;
     if (!platform::CreateGlDevice(error))

@@ -226,3 +226,24 @@ TEST_F(InputTest, PumpDeliversKeysReleasesWheelFocusAndClose)
     EXPECT_EQ(gGameStateManager.nextState, GS_QUIT);
     gGameStateManager.nextState = before;
 }
+
+TEST(MouseToWorldTest, ScreenPointsLandOnThePlaneTheCameraSees)
+{
+    struct Case
+    {
+        float screenX, screenY, worldX, worldY;
+    };
+    // At 60 units the view shows about 79.5 x 49.7 world units around the camera at (10, -5).
+    const Case cases[] = {
+        {640.0f, 360.0f, 10.0f, -5.0f},
+        {0.0f, 0.0f, 10.0f - 39.76f, -5.0f + 24.85f},
+        {1280.0f, 720.0f, 10.0f + 39.76f, -5.0f - 24.85f},
+    };
+    for (const Case& c : cases)
+    {
+        const Vector3 world = InputManager::ScreenPointToWorld(c.screenX, c.screenY, 1280.0f, 720.0f, 10.0f, -5.0f, 60.0f);
+        EXPECT_NEAR(world.x, c.worldX, 0.01f) << c.screenX << "," << c.screenY;
+        EXPECT_NEAR(world.y, c.worldY, 0.01f) << c.screenX << "," << c.screenY;
+        EXPECT_EQ(world.z, 0.0f);
+    }
+}

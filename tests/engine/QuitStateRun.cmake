@@ -21,6 +21,10 @@ file(READ "${SOURCE}/bin/data/config.txt" config)
 string(REGEX REPLACE "gameState[ \t]+[0-9]+" "gameState 27" config "${config}")
 file(WRITE "${RUN_DIR}/bin/data/config.txt" "${config}")
 
+# Under AddressSanitizer, leaks of the system libraries SDL loads and unloads at run time can only be
+# told apart from ours with full stacks.
+set(ENV{ASAN_OPTIONS} "$ENV{ASAN_OPTIONS}:fast_unwind_on_malloc=0")
+
 string(TIMESTAMP started "%s%f" UTC)
 execute_process(COMMAND "${GAME}" WORKING_DIRECTORY "${RUN_DIR}" TIMEOUT 10 RESULT_VARIABLE result)
 string(TIMESTAMP ended "%s%f" UTC)
