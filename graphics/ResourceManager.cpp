@@ -11,6 +11,8 @@
 
 #include "engine/Engine.h"
 #include "graphics/GraphicsManager.h"
+#include "graphics/ResourceLoader.h"
+#include "graphics/Splash.h"
 #include "platform/MessageBox.h"
 
 namespace ResourceManager
@@ -181,8 +183,11 @@ void ResourceManager::StartUp()
         LoadSpriteFile(path);
     if (firstStartUp)
     {
-        // The start-up loader runs this behind the splash.
-        LoadAllSprites();
+        // The worker reads and decodes the sprite folder behind the splash; the splash stores it.
+        ResourceLoader loader(*this);
+        loader.Start(ListSpriteFiles());
+        RunStartupSplash(loader);
+        loader.Join();
         firstStartUp = false;
     }
     else

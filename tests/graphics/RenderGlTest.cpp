@@ -71,6 +71,8 @@ protected:
         gEngine.config["spriteDataPath"] = "./tests/data/render/";
         gEngine.config["spriteDataExt"] = ".json";
         gGraphicsManager.StartUp();
+        // The splash of the first start-up has tests of its own; these load on the main thread.
+        gResourceManager.firstStartUp = false;
         gResourceManager.StartUp();
     }
 
