@@ -12,6 +12,7 @@
 #include "graphics/GraphicsManager.h"
 #include "graphics/ResourceManager.h"
 #include "platform/Image.h"
+#include "platform/TweakBar.h"
 #include "support/TestSprite.h"
 
 namespace
@@ -212,4 +213,26 @@ TEST_F(RenderGlTest, AResetReloadsEveryTextureAndDrawsTheSameFrame)
     EXPECT_NE(gResourceManager.GetTexture(kSquares), 0u);
     const platform::Image after = Frame();
     EXPECT_EQ(before.pixels, after.pixels);
+}
+
+TEST_F(RenderGlTest, TweakBarsDrawIntoTheFrameAndStartAgainAfterTerminating)
+{
+    const platform::Image plain = Frame();
+    for (int session = 0; session < 2; ++session)
+    {
+        gGraphicsManager.InitAntTweakBar();
+        ASSERT_TRUE(gGraphicsManager.tweakBarsActive);
+        gGraphicsManager.BeginScene();
+        gGameObjectManager.DrawWorldLayers();
+        gGraphicsManager.DrawTweakBars();
+        platform::Image withBars;
+        gGraphicsManager.CaptureNextFrame(&withBars);
+        gGraphicsManager.RenderFrame();
+        EXPECT_EQ(withBars.pixels, plain.pixels) << "no bar is open, so nothing shows";
+        platform::TweakBarTerminate();
+        gGraphicsManager.tweakBarsActive = false;
+        EXPECT_FALSE(platform::TweakBarActive());
+    }
+    const platform::Image after = Frame();
+    EXPECT_EQ(after.pixels, plain.pixels) << "the sprites still draw after the bars' renderer ran";
 }

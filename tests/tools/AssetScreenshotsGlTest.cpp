@@ -38,14 +38,13 @@ Rgb PixelAt(const platform::Image& image, int x, int y)
     return {p[0], p[1], p[2]};
 }
 
-// Screen pixel of a point in screen-fixed units (the view 60 units away, about 79.5 x 49.7 units,
-// spread over the post-pass quad of 80 x 50).
+// Screen pixel of a point in screen-fixed units (the view 60 units away, about 79.5 x 49.7 units).
 Rgb ScreenPixel(const platform::Image& image, float x, float y)
 {
     const float halfHeight = 60.0f * std::tan(3.14159265f / 8.0f);
     const float halfWidth = halfHeight * 1.6f;
-    const float sx = (kWidth / 2.0f) / halfWidth * (80.0f / (2.0f * halfWidth));
-    const float sy = (kHeight / 2.0f) / halfHeight * (50.0f / (2.0f * halfHeight));
+    const float sx = (kWidth / 2.0f) / halfWidth;
+    const float sy = (kHeight / 2.0f) / halfHeight;
     return PixelAt(image, int(std::lround(kWidth / 2.0f + x * sx)), int(std::lround(kHeight / 2.0f - y * sy)));
 }
 
@@ -178,7 +177,7 @@ TEST_F(AssetScreenshotsGlTest, SplashShowsEachLogoOnBlack)
     Add(418, 4, Vector3(), Vector3(60.0f, 15.0f, 0.0f));
     const platform::Image second = Frame();
     SaveArtifact(second, "assets_splash_team.png");
-    EXPECT_FALSE(Dark(ScreenPixel(second, -22.0f, 0.0f))) << "the team emblem shows on the left";
+    EXPECT_FALSE(Dark(ScreenPixel(second, -27.0f, 0.0f))) << "the team emblem shows on the left";
 }
 
 TEST_F(AssetScreenshotsGlTest, TextLinesReadInEveryColourAndSize)
