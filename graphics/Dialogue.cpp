@@ -9,6 +9,7 @@
 #include "engine/ProcessManager.h"
 #include "engine/Props.h"
 #include "graphics/GraphicsManager.h"
+#include "player/Player.h"
 
 namespace nameSceneManager
 {
@@ -29,6 +30,7 @@ constexpr float kHighlightSpeed = 10.0f;     // proportional, real time
 constexpr float kTextFadeInSpeed = 5.0f;     // proportional, scaled time
 constexpr float kTextDropSpeed = 2.0f;
 constexpr float kBarsOutScaleY = 85.0f;
+constexpr float kUnfreezeDelay = 1.0f;       // seconds
 
 bool IsPortrait(int index)
 {
@@ -62,6 +64,8 @@ void SceneManager::StartDialogue(const std::string& section)
         camera->targetZoom = kDialogueZoom;
         camera->followOffset.x = kDialogueFollowOffsetX;
     }
+    if (namePlayer::Player* player = gGameStateManager.player)
+        player->frozen = true;
     dialog.SelectSection(section);
     ShowCinematicBars(0);
     const DialogSection& chosen = dialog.sections[section];
@@ -144,6 +148,12 @@ void SceneManager::EndDialogue()
     for (int index : {leftPortrait, rightPortrait})
         if (IsPortrait(index))
             DropPortrait(portraits[index]);
+    // The player moves again a second after the last confirm.
+    if (namePlayer::Player* player = gGameStateManager.player)
+    {
+        player->unfreezePending = true;
+        player->unfreezeDelay = kUnfreezeDelay;
+    }
     gGameStateManager.dialogueFinished = true;
 }
 

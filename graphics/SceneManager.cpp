@@ -19,6 +19,8 @@
 #include "graphics/FontManager.h"
 #include "graphics/GraphicsManager.h"
 #include "graphics/TextureTypes.h"
+#include "player/Player.h"
+#include "player/PlayerData.h"
 
 namespace nameSceneManager
 {
@@ -35,7 +37,6 @@ constexpr float kLoadingFadeSpeed = 1.0f; // alpha per second, real time
 constexpr float kVolumeFadeSpeed = 1.0f;  // volume per second, real time
 constexpr float kLevelUpShowTime = 1.5f;  // seconds
 constexpr int kLevelUpOrbs = 20;
-constexpr float kLevelUpOrbRadius = 15.0f; // units around the level-up sprite
 constexpr float kLevelUpHeight = 4.0f;     // units above the player
 constexpr int kLevelUpSound = 4;
 constexpr float kTitleNudgeSpeed = 1.0f;   // units per second while minus or equals is held
@@ -59,6 +60,18 @@ namePropsClass::PropsClass* MakeProp(const char* name, int type, int textureType
 float RateOrOne(float rate)
 {
     return rate == 0.0f ? 1.0f : rate;
+}
+
+// The shake of the level-up display: at its start, and a stronger one as the sprite plays.
+constexpr float kLevelUpShake = 15.0f;
+constexpr float kLevelUpEndShake = 20.0f;
+constexpr float kShakePeriod = 0.15f; // seconds per step
+constexpr unsigned kShakeSteps = 6;
+
+void Shake(float amplitude)
+{
+    if (Camera::Camera* camera = gGraphicsManager.camera)
+        camera->StartShake(amplitude, kShakePeriod, kShakeSteps, 0);
 }
 
 bool Held(int key)
@@ -199,6 +212,8 @@ void SceneManager::FadeToBlack(float rate)
 
 void SceneManager::ShowAreaTitle(const std::string& name, unsigned colour)
 {
+    if (namePlayer::Player* player = gGameStateManager.player)
+        player->frozen = true;
     gProcessManager.AddTween(kTitleDim, kTitleDimSpeed, &fadeScreen->alpha, false, false);
     gGraphicsManager.blurOn = true;
     gGraphicsManager.blurLimit = kBlurLimit;
@@ -238,6 +253,37 @@ void SceneManager::AddFloatingText(const Vector3& position, const std::string& t
     floating.AddText(position, text, colour, scale);
 }
 
+void SceneManager::ShowLevelUp()
+{
+    if (!gGameStateManager.player)
+        return;
+    levelUpShowing = true;
+    Shake(kLevelUpShake);
+    gSoundManager.Play(kLevelUpSound);
+    levelUpEmitter->emitting = true;
+    for (int i = 0; i < kLevelUpOrbs; ++i)
+        levelUpEmitter->Emit();
+    ShowBanner("LEVEL UP!", 0xFFFF00);
+}
+
+void SceneManager::UpdateLevelUp(float dt)
+{
+    if (!levelUpShowing)
+        return;
+    if (levelUpTimer > kLevelUpShowTime)
+    {
+        // The sprite shows itself, plays "idle" once and hides again.
+        levelUpSprite->animationToPlay = "idle";
+        levelUpSprite->playCount = 1;
+        Shake(kLevelUpEndShake);
+        levelUpShowing = false;
+        levelUpTimer = 0.0f;
+        levelUpEmitter->emitting = false;
+        return;
+    }
+    levelUpTimer += dt;
+}
+
 void SceneManager::UpdateAreaTitle(float dt)
 {
     const bool skip = gInputManager.IsKeyTriggered(KEY_ESCAPE) || gInputManager.IsPadTriggered(PAD_START);
@@ -246,6 +292,8 @@ void SceneManager::UpdateAreaTitle(float dt)
         gGraphicsManager.blurOn = false;
         gProcessManager.AddTween(0.0f, kTitleDimSpeed, &fadeScreen->alpha, false, false, loadingHiddenCallback,
                                  nullptr);
+        if (namePlayer::Player* player = gGameStateManager.player)
+            player->UnfreezeAfter(0.0f);
         canPause = true;
     }
     if (Held(KEY_MINUS))
@@ -257,11 +305,24 @@ void SceneManager::UpdateAreaTitle(float dt)
 void SceneManager::Update()
 {
     const float dt = gTimeManager.GetDeltaTime();
-    reminder.text.visible = false;
-    reminderOn = false;
+    const namePlayer::Player* player = gGameStateManager.player;
+    if (player)
+    {
+        const Vector3 above(player->position.x, player->position.y + kLevelUpHeight, player->position.z);
+        levelUpSprite->GetPosition()->Copy(above);
+        levelUpEmitter->position = above;
+        reminder.text.visible = true;
+        reminderOn = gPlayerData.SkillPoints > 0 && !dialogueActive;
+    }
+    else
+    {
+        reminder.text.visible = false;
+        reminderOn = false;
+    }
     reminder.Update(dt, reminderOn);
+    UpdateLevelUp(dt);
     floating.Update(dt);
-    banner.Update(dt, nullptr);
+    banner.Update(dt, player ? &player->position : nullptr);
     UpdateAreaTitle(dt);
 }
 }

@@ -65,6 +65,8 @@ public:
     void ShowBanner(const std::string& text, unsigned colour);
     void AddFloatingNumber(const Vector3& position, int value, unsigned colour);
     void AddFloatingText(const Vector3& position, const std::string& text, unsigned colour, float scale);
+    // The level-up burst, shake, sound and banner; nothing without a player in the level.
+    void ShowLevelUp();
 
     // Dialogue (Dialogue.cpp): a level starts a section of the script by its key; the player confirms
     // each line; GameStateManager::dialogueFinished tells the level it is over.
@@ -113,6 +115,7 @@ public:
 private:
     void MakePieces();
     void UpdateAreaTitle(float dt);
+    void UpdateLevelUp(float dt);
     // Closes an open dialogue at once: its box, handler, camera settings and portraits.
     void CloseDialogueNow();
 

@@ -8,6 +8,7 @@
 
 #include "engine/GameStateManager.h"
 #include "engine/TimeManager.h"
+#include "graphics/SceneManager.h"
 #include "platform/Random.h"
 #include "player/Charts.h"
 #include "player/SaveFile.h"
@@ -104,6 +105,7 @@ void PlayerData::RaiseLevel()
 void PlayerData::LevelUp()
 {
     RaiseLevel();
+    gSceneManager.ShowLevelUp();
 }
 
 void PlayerData::ResetProgress()

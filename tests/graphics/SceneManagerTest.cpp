@@ -11,6 +11,7 @@
 #include "engine/TimeManager.h"
 #include "graphics/FontManager.h"
 #include "graphics/SceneManager.h"
+#include "player/PlayerData.h"
 #include "support/TestSprite.h"
 
 namespace
@@ -242,4 +243,23 @@ TEST_F(SceneManagerTest, AreaTitleDimsTheScreenAndAFadeCancelsIt)
     Frames(60);
     EXPECT_TRUE(scene.canPause);
     EXPECT_FALSE(gGraphicsManager.blurOn);
+}
+
+TEST_F(SceneManagerTest, FloatingNumbersBannerAndReminderRunInTheUpdate)
+{
+    scene.AddFloatingNumber(Vector3(0, 0, 0), -3, 0xFF0000);
+    EXPECT_EQ(scene.floating.LiveCount(), 1);
+    Frames(61);
+    EXPECT_EQ(scene.floating.LiveCount(), 0);
+
+    // Without a player in the level the reminder stays hidden and the level-up display never starts.
+    gPlayerData.SkillPoints = 2;
+    Frame();
+    EXPECT_FALSE(scene.reminder.text.visible);
+    scene.ShowLevelUp();
+    EXPECT_FALSE(scene.levelUpShowing);
+    scene.ShowBanner("HELLO", 0xFFFFFF);
+    Frames(70);
+    EXPECT_FALSE(scene.banner.active);
+    gPlayerData.SkillPoints = 0;
 }
