@@ -5,6 +5,7 @@
 
 #include "engine/Camera.h"
 #include "engine/CollisionManager.h"
+#include "engine/CollisionManager.h"
 #include "engine/Engine.h"
 #include "engine/EventManager.h"
 #include "engine/GameObjectManager.h"
@@ -117,6 +118,7 @@ void GameStateManager::ClearLevel()
     if (camera != nullptr)
         camera->followed = nullptr;
     gGameObjectManager.DestroyAll(false);
+    gCollisionManager.DestroyLevelLines();
     gCollisionManager.DestroyLevelLines();
     // Every trigger watches a position of the level (the player's): none may outlive it.
     gEventManager.ClearEvents();

@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
+#include "engine/CollisionManager.h"
 #include "engine/Engine.h"
 #include "engine/GameStateManager.h"
+#include "support/TestSprite.h"
 
 namespace
 {
+class ClearLevelTest : public SpriteWorld
+{
+};
+
 int gInits = 0;
 void CountingInit()
 {
@@ -68,23 +74,44 @@ TEST(GameStateManagerTest, FirstStateComesFromTheConfigurationAndFallsBackToTheT
     gEngine.config = savedConfig;
 }
 
-TEST(GameStateManagerTest, ClearLevelEmptiesTheLevelBookkeepingEveryTime)
+TEST_F(ClearLevelTest, LevelGoesAndPersistentObjectsStay)
 {
     GameStateManager::GameStateManager states;
-    auto* someObject = reinterpret_cast<nameBaseObject::BaseObj*>(&states);
+    TestSprite* level = new TestSprite(1, 5);
+    TestSprite* kept = new TestSprite(1, 5);
+    kept->persistent = true;
+    for (TestSprite* sprite : {level, kept})
+    {
+        gGameObjectManager.AllObjects.push_back(sprite);
+        sprite->Init();
+    }
+    testing::internal::CaptureStdout();
+    gCollisionManager.levelLines.push_back(gCollisionManager.CreateCollMesh_Line(level, Vector3(), Vector3(4, 0, 0)));
+    testing::internal::GetCapturedStdout();
+    gGraphicsManager.camera->followed = level;
+    gGraphicsManager.camera->targetZoom = 30.0f;
+
     states.killCount = 4;
-    states.startPositions[someObject] = Vector3(1.0f, 2.0f, 0.0f);
-    states.levelObjects.push_back(someObject);
-    states.levelEnemies.push_back(someObject);
-    states.levelEvents.push_back(someObject);
-    states.levelDestructibles.push_back(someObject);
-    states.fgProp = reinterpret_cast<namePropsClass::PropsClass*>(&states);
-    states.player = reinterpret_cast<namePlayer::Player*>(&states);
+    states.startPositions[level] = Vector3(1.0f, 2.0f, 0.0f);
+    states.levelObjects.push_back(level);
+    states.levelEnemies.push_back(level);
+    states.levelEvents.push_back(level);
+    states.levelDestructibles.push_back(level);
+    states.fgProp = reinterpret_cast<namePropsClass::PropsClass*>(level);
+    states.player = reinterpret_cast<namePlayer::Player*>(level);
     states.dialogueFinished = states.bossIntroDone = true;
 
+    // A second clear right after the first finds nothing more to do.
     for (int pass = 0; pass < 2; ++pass)
     {
+        testing::internal::CaptureStdout();
         states.ClearLevel();
+        testing::internal::GetCapturedStdout();
+        EXPECT_EQ(gGameObjectManager.AllObjects, std::list<nameBaseObject::BaseObj*>{kept});
+        EXPECT_EQ(gGameObjectManager.RegisteredObjects, std::list<nameBaseObject::BaseObj*>{kept});
+        EXPECT_TRUE(gCollisionManager.levelLines.empty());
+        EXPECT_EQ(gGraphicsManager.camera->followed, nullptr);
+        EXPECT_EQ(gGraphicsManager.camera->targetZoom, 60.0f);
         EXPECT_EQ(states.killCount, 0);
         EXPECT_TRUE(states.startPositions.empty());
         EXPECT_TRUE(states.levelObjects.empty() && states.levelEnemies.empty());
