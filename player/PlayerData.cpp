@@ -1,6 +1,8 @@
 #include "player/PlayerData.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <limits>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -8,7 +10,9 @@
 
 #include "engine/GameStateManager.h"
 #include "engine/TimeManager.h"
+#include "graphics/HealthBar.h"
 #include "graphics/SceneManager.h"
+#include "player/Player.h"
 #include "platform/Random.h"
 #include "player/Charts.h"
 #include "player/SaveFile.h"
@@ -219,7 +223,9 @@ float PlayerData::DefenseFraction(int soulsHeld) const
 
 bool PlayerData::AddExp(unsigned int amount)
 {
-    CurrExp += static_cast<int>(static_cast<float>(amount));
+    // Through a float as the game always counted; EXP saturates instead of wrapping round.
+    const long long gained = static_cast<long long>(static_cast<double>(static_cast<float>(amount)));
+    CurrExp = static_cast<int>(std::min<long long>(CurrExp + gained, std::numeric_limits<int>::max()));
     if (CurrExp < LevelExp || Level >= kMaxCharacterLevel)
         return false;
     LevelUp();
@@ -228,7 +234,12 @@ bool PlayerData::AddExp(unsigned int amount)
 
 void GainExp(unsigned int amount)
 {
-    if (gGameStateManager.player == nullptr)
+    namePlayer::Player* player = gGameStateManager.player;
+    if (player == nullptr)
         return;
     gPlayerData.AddExp(amount);
+    // At level ten the EXP keeps growing, so the bar may pass full.
+    if (player->hud)
+        player->hud->SetHealth3Fraction(static_cast<float>(gPlayerData.CurrExp) /
+                                        static_cast<float>(gPlayerData.LevelExp));
 }

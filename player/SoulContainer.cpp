@@ -205,6 +205,15 @@ bool SoulContainer::ConsumeRevive()
     return true;
 }
 
+void SoulContainer::Forget(const nameSoulPower::SoulPiece* piece)
+{
+    held.remove(const_cast<nameSoulPower::SoulPiece*>(piece));
+    charged.remove(const_cast<nameSoulPower::SoulPiece*>(piece));
+    chargedCount = static_cast<unsigned>(charged.size());
+    if (chargingEmitter->attachedObject == piece)
+        chargingEmitter->attachedObject = nullptr;
+}
+
 void SoulContainer::ReAim(bool toLeft)
 {
     slideTimer = slideTime;

@@ -49,6 +49,8 @@ public:
     void ReleaseCharged();
     // Spends the first held Revive soul; false when none is held.
     bool ConsumeRevive();
+    // Lets go of a piece that is being destroyed, wherever it is held.
+    void Forget(const nameSoulPower::SoulPiece* piece);
     void ReAim(bool toLeft);
     void ResetSlots();
     // Lines the slots up from the anchor's position.

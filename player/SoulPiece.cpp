@@ -8,7 +8,9 @@
 #include "engine/TimeManager.h"
 #include "graphics/GraphicsManager.h"
 #include "graphics/ParticleSystem.h"
+#include "player/Player.h"
 #include "player/PlayerSkill.h"
+#include "player/SoulManager.h"
 
 namespace
 {
@@ -64,6 +66,15 @@ void SoulPiece::Init()
 
 void SoulPiece::Free()
 {
+    // Only the shutdown frees pieces; a hero still alive then lets go of this one, and the vault
+    // forgets it, so neither touches a deleted piece.
+    if (namePlayer::Player* hero = gGameObjectManager.FindPlayer("Vesker"))
+        hero->souls.Forget(this);
+    for (SoulPiece*& entry : gSoulManager.vault)
+    {
+        if (entry == this)
+            entry = nullptr;
+    }
     coreEmitter->emitting = false;
     outerEmitter->emitting = false;
     DestroyCollMesh(circle);

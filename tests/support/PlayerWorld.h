@@ -19,6 +19,7 @@
 #include "engine/StateManager.h"
 #include "graphics/SceneManager.h"
 #include "player/Player.h"
+#include "player/Inventory.h"
 #include "player/PlayerData.h"
 #include "player/SoulManager.h"
 #include "support/CollisionWorld.h"
@@ -74,10 +75,12 @@ protected:
         gEngine.subsystems = {{SubsystemIds::Time, &gTimeManager},       {SubsystemIds::Process, &gProcessManager},
                               {SubsystemIds::State, &gStateManager},     {SubsystemIds::Collision, &gCollisionManager},
                               {SubsystemIds::GameObject, &gGameObjectManager}, {SubsystemIds::Soul, &gSoulManager},
-                              {SubsystemIds::Scene, &gSceneManager}, {SubsystemIds::Graphics, &gGraphicsManager}};
+                              {SubsystemIds::Scene, &gSceneManager}, {SubsystemIds::Graphics, &gGraphicsManager},
+                              {SubsystemIds::Inventory, &gInventory}};
         gTimeManager.StartUp();
         gSceneManager.StartUp();
         gSoulManager.StartUp();
+        gInventory.StartUp();
 
         levelLines = new MeshOwner("fg");
         AddLine(Vector3(-200.0f, 0.0f, 0.0f), Vector3(200.0f, 0.0f, 0.0f));
@@ -85,6 +88,7 @@ protected:
 
     void TearDown() override
     {
+        gInventory.ShutDown();
         gSceneManager.ShutDown();
         gGameObjectManager.DestroyAll(true);
         gGameStateManager.player = nullptr;
