@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <limits>
 #include <fstream>
 #include <iostream>
+#include <limits>
 #include <sstream>
 #include <unistd.h>
 
@@ -12,9 +12,9 @@
 #include "engine/TimeManager.h"
 #include "graphics/HealthBar.h"
 #include "graphics/SceneManager.h"
-#include "player/Player.h"
 #include "platform/Random.h"
 #include "player/Charts.h"
+#include "player/Player.h"
 #include "player/SaveFile.h"
 
 PlayerData gPlayerData;
