@@ -65,6 +65,8 @@ protected:
         gEngine.config["screenHeight"] = std::to_string(kHeight);
         gGraphicsManager.StartUp();
         gFontManager.StartUp();
+        // The splash of the first start-up has tests of its own; these load on the main thread.
+        gResourceManager.firstStartUp = false;
         gResourceManager.StartUp();
     }
 
