@@ -1,5 +1,6 @@
 #include "engine/Camera.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/InputManager.h"
@@ -69,24 +70,26 @@ void Camera::Update()
             shakeTimer += dt;
         }
 
+        // At most the whole distance in one frame: a long frame must not throw the camera past its target.
+        const float follow = std::min(1.0f, followRate * dt);
         if (clampToBounds)
         {
             const Vector3 clamped = ClampToBounds(target, boundsTopLeft, boundsBottomRight);
             Vector3* p = GetPosition();
-            p->x += (clamped.x - p->x) * followRate * dt;
-            p->y += (clamped.y - p->y) * followRate * dt;
+            p->x += (clamped.x - p->x) * follow;
+            p->y += (clamped.y - p->y) * follow;
         }
         else
         {
-            const Vector3 d((target.x - position.x) * followRate * dt, (target.y - position.y) * followRate * dt,
-                            (target.z - position.z) * followRate * dt);
+            const Vector3 d((target.x - position.x) * follow, (target.y - position.y) * follow,
+                            (target.z - position.z) * follow);
             Vector3* p = GetPosition();
             p->x += d.x;
             p->y += d.y;
             p->z += d.z;
         }
     }
-    zoom += (targetZoom - zoom) * zoomRate * dt;
+    zoom += (targetZoom - zoom) * std::min(1.0f, zoomRate * dt);
 }
 
 void Camera::UpdateFollowTarget()

@@ -24,17 +24,11 @@ constexpr const char* kRefractPixelShader = "./bin/shaders/refract_pixel.psh";
 constexpr const char* kBlurPixelShader = "./bin/shaders/blur_pixel.psh";
 constexpr float kBlurFallRate = 1.5f; // the blur fades out faster than it comes in
 
-std::string ConfigText(const char* key)
-{
-    auto found = gEngine.config.find(key);
-    return found == gEngine.config.end() ? std::string() : found->second;
-}
-
-// Configured window size; atof, like every number the configuration holds.
+// Configured window size; a missing setting is reported and gives 1280 x 720, never a zero-size window.
 void ConfiguredSize(int& width, int& height)
 {
-    width = static_cast<int>(std::atof(ConfigText("screenWidth").c_str()));
-    height = static_cast<int>(std::atof(ConfigText("screenHeight").c_str()));
+    width = static_cast<int>(gEngine.GetConfigFloat("screenWidth", 1280.0f));
+    height = static_cast<int>(gEngine.GetConfigFloat("screenHeight", 720.0f));
 }
 
 [[noreturn]] void FailStartUp(const std::string& text)
@@ -76,7 +70,7 @@ Matrix MakeViewMatrix(float x, float y, float distance)
 
 void GraphicsManager::StartUp()
 {
-    fullScreen = std::atoi(ConfigText("fullScreen").c_str()) == 1;
+    fullScreen = gEngine.GetConfigInt("fullScreen", 0) == 1;
     blurOn = false;
     blurRate = 0.0f;
 
