@@ -6,6 +6,7 @@
 #include <backends/imgui_impl_sdl.h>
 
 #include "platform/Events.h"
+#include "platform/FileDialog.h"
 #include "platform/Window.h"
 
 namespace platform
@@ -89,6 +90,8 @@ bool TweakBarDraw(std::string& error)
         io.DisplayFramebufferScale = ImVec2(1.0f, 1.0f);
     }
     ImGui::NewFrame();
+    // The editors' open and save dialogs are modal popups of the same frame.
+    DrawFileDialog();
     ImGui::Render();
     ImDrawData* drawData = ImGui::GetDrawData();
     if (!drawData)
