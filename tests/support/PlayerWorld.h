@@ -116,7 +116,11 @@ protected:
 
     namePlayer::Player* MakePlayer(const Vector3& at = Vector3(0.0f, kStandingY, 0.0f))
     {
-        PlayerInfo info = TestPlayerInfo(at);
+        return MakePlayer(TestPlayerInfo(at));
+    }
+
+    namePlayer::Player* MakePlayer(PlayerInfo info)
+    {
         player = dynamic_cast<namePlayer::Player*>(CreateFromFactory("PlayerFactory", "Vesker", &info));
         gGameStateManager.player = player;
         player->frozen = false;
