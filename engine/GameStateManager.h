@@ -11,6 +11,8 @@
 #include <list>
 #include <map>
 
+#include "data/TypeRecords.h"
+#include "engine/ObjectInfo.h"
 #include "engine/Subsystem.h"
 #include "engine/Vector3.h"
 
@@ -122,6 +124,10 @@ public:
     namePropsClass::PropsClass* mgProp = nullptr;
     namePropsClass::PropsClass* mgProp2 = nullptr;
     namePropsClass::PropsClass* spareProp = nullptr;
+
+    // Scratch records scripts fill before creating a prop or a block; they keep their last contents.
+    ObjectInfo propInfo;
+    DestructInfo destructInfo;
 
     std::map<nameBaseObject::BaseObj*, Vector3> startPositions;
     std::list<nameBaseObject::BaseObj*> levelEvents;
