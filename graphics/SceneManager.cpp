@@ -13,12 +13,14 @@
 #include "engine/KeyCode.h"
 #include "engine/ObjectInfo.h"
 #include "engine/ProcessManager.h"
+#include "engine/Random.h"
 #include "engine/Props.h"
 #include "engine/SoundManager.h"
 #include "engine/TimeManager.h"
 #include "graphics/FontManager.h"
 #include "graphics/GraphicsManager.h"
 #include "graphics/TextureTypes.h"
+#include "player/Inventory.h"
 #include "player/Player.h"
 #include "player/PlayerData.h"
 
@@ -37,6 +39,9 @@ constexpr float kLoadingFadeSpeed = 1.0f; // alpha per second, real time
 constexpr float kVolumeFadeSpeed = 1.0f;  // volume per second, real time
 constexpr float kLevelUpShowTime = 1.5f;  // seconds
 constexpr int kLevelUpOrbs = 20;
+constexpr float kLevelUpOrbRadius = 15.0f; // units around the level-up sprite
+constexpr float kLevelUpOrbSpeed = 1.3f;   // speed factor of the show's orbs
+constexpr float kTwoPi = 6.28318530718f;
 constexpr float kLevelUpHeight = 4.0f;     // units above the player
 constexpr int kLevelUpSound = 4;
 constexpr float kTitleNudgeSpeed = 1.0f;   // units per second while minus or equals is held
@@ -260,9 +265,17 @@ void SceneManager::ShowLevelUp()
     levelUpShowing = true;
     Shake(kLevelUpShake);
     gSoundManager.Play(kLevelUpSound);
-    levelUpEmitter->emitting = true;
+    const Vector3& centre = levelUpSprite->position;
     for (int i = 0; i < kLevelUpOrbs; ++i)
+    {
+        // Orbs worth nothing, in a ring around the sprite: they fly to the hero for the show alone.
+        const float angle = RandomRange(0.0f, kTwoPi);
+        const Vector3 at(centre.x + kLevelUpOrbRadius * std::cos(angle),
+                         centre.y + kLevelUpOrbRadius * std::sin(angle), centre.z);
+        gInventory.SpawnExpOrbs(&at, 0, 1, kLevelUpOrbSpeed);
+        levelUpEmitter->emitting = true;
         levelUpEmitter->Emit();
+    }
     ShowBanner("LEVEL UP!", 0xFFFF00);
 }
 

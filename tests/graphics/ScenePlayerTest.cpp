@@ -5,6 +5,7 @@
 #include "engine/EventManager.h"
 #include "engine/KeyCode.h"
 #include "graphics/Emitter.h"
+#include "player/Inventory.h"
 #include "support/PlayerWorld.h"
 
 namespace
@@ -69,6 +70,10 @@ TEST_F(ScenePlayerTest, LevelUpBurstsAboveThePlayerThenPlaysTheSprite)
     EXPECT_TRUE(gSceneManager.levelUpShowing);
     EXPECT_TRUE(gSceneManager.levelUpEmitter->emitting);
     EXPECT_EQ(gSceneManager.banner.text.text, "LEVEL UP!");
+    int flying = 0;
+    for (const nameItems::Item& orb : gInventory.items)
+        flying += orb.IsBusy() ? 1 : 0;
+    EXPECT_EQ(flying, 20);
     Frame();
     EXPECT_FLOAT_EQ(gSceneManager.levelUpSprite->position.y, player->position.y + 4.0f);
     EXPECT_FLOAT_EQ(gSceneManager.banner.text.position.x, player->position.x - 0.4f * 9.0f);
