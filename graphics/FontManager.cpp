@@ -19,7 +19,7 @@ void FontManager::StartUp()
 {
     fontConfigFile = gEngine.GetConfigString("fontConfigFile", kDefaultGlyphFile);
     gResourceManager.LoadSpriteFile(kFontSheetFile);
-    font = gResourceManager.GetSpriteInfo(kFontTextureType);
+    font = gResourceManager.GetSpriteInfo(TEXTURE_TYPE::BERLIN);
     textCursor = textList.size();
     gEngine.ReadConfigFile(fontConfigFile);
     glyphs = ReadGlyphTable(gEngine.config);

@@ -13,11 +13,10 @@
 #include "engine/Subsystem.h"
 #include "graphics/TextItem.h"
 #include "graphics/TextLayout.h"
+#include "graphics/TextureTypes.h"
 
 namespace FontManager
 {
-constexpr int kFontTextureType = 11;
-
 class FontManager : public Subsystem
 {
 public:

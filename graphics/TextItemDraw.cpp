@@ -20,7 +20,7 @@ void GraphicsManager::FlushText(int belowLayer)
         }
         if (item->layer >= belowLayer)
             return;
-        const unsigned texture = gResourceManager.GetTexture(FontManager::kFontTextureType);
+        const unsigned texture = gResourceManager.GetTexture(TEXTURE_TYPE::BERLIN);
         platform::BindTexture(0, texture ? texture : whiteTexture, platform::SamplerFilter::Nearest);
         ++cursor;
         TextLayout layout(*item, gFontManager.font);

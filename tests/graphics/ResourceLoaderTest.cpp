@@ -65,3 +65,23 @@ TEST(ResourceLoaderTest, EmptyFolderFinishesAtOnce)
     EXPECT_FALSE(gIsLoading.load());
     EXPECT_TRUE(store.sprites.empty());
 }
+
+TEST(ResourceLoaderTest, SpriteFolderLeavesTheSplashSpritesAlone)
+{
+    // The worker's folder must not hold what the splash draws while it runs: the font and the logos.
+    ResourceManager::ResourceManager store;
+    store.spriteDataPath = "./bin/data/sprite_data/";
+    store.spriteDataExt = ".json";
+    const std::vector<std::string> files = store.ListSpriteFiles();
+    ASSERT_FALSE(files.empty());
+    for (const std::string& path : files)
+    {
+        ResourceManager::LoadedSprite sprite;
+        ASSERT_EQ(ResourceManager::ResourceManager::ReadSpriteFile(path, sprite),
+                  ResourceManager::SpriteFileResult::Loaded)
+            << path;
+        EXPECT_NE(sprite.type, TEXTURE_TYPE::BERLIN) << path;
+        EXPECT_NE(sprite.type, TEXTURE_TYPE::KORVETHLOGO) << path;
+        EXPECT_NE(sprite.type, TEXTURE_TYPE::TEAMLOGO) << path;
+    }
+}
