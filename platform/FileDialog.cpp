@@ -1,5 +1,6 @@
 #include "platform/FileDialog.h"
 
+#include <cctype>
 #include <filesystem>
 #include <memory>
 
