@@ -218,8 +218,10 @@ bool Player::HitEnemies(float damage, Vector3 knockback, int slam, bool radial)
 void Player::DragEnemies()
 {
     const float carryX = bodyCircle->GetWorldPosition().x - position.x;
-    for (CollMesh_Base* contact : swordCircle->GetContactsInGroup(kPlayerAttackGroup))
+    for (CollMesh_Base* contact : swordCircle->contacts)
     {
+        if (!contact->IsInGroup(kPlayerAttackGroup))
+            continue;
         auto* enemy = dynamic_cast<nameEnemyObj::EnemyObj*>(contact->object);
         if (!enemy || !enemy->CanBePushed())
             continue;

@@ -268,8 +268,10 @@ void Player::PickUpSouls()
 
 void Player::PullSouls()
 {
-    for (CollMesh_Base* contact : soulMagnet->GetContactsInGroup(kSoulMagnetGroup))
+    for (CollMesh_Base* contact : soulMagnet->contacts)
     {
+        if (!contact->IsInGroup(kSoulMagnetGroup))
+            continue;
         auto* piece = dynamic_cast<nameSoulPower::SoulPiece*>(contact->object);
         if (!piece)
             continue;

@@ -119,11 +119,11 @@ void Player::Update()
     body.airSpinCount = airSpinCount;
     body.jumpCount = jumpCount;
 
-    const std::vector<nameCollMesh::CollMesh_Base*> lines = feetCircle->GetContactsInGroup(kGroundGroup);
-    for (nameCollMesh::CollMesh_Base* contact : lines)
+    // Nothing here changes the contact list, so it is walked in place rather than copied every frame.
+    for (const nameCollMesh::CollMesh_Base* contact : feetCircle->contacts)
     {
-        const auto* line = dynamic_cast<nameCollMesh::CollMesh_Line*>(contact);
-        if (!line)
+        const auto* line = dynamic_cast<const nameCollMesh::CollMesh_Line*>(contact);
+        if (!line || !line->IsInGroup(kGroundGroup))
             continue;
         PlayerPhysics::Line shape;
         shape.angle = line->angle;
