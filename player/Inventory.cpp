@@ -103,8 +103,14 @@ void Inventory::SpawnExpOrbs(const Vector3* position, unsigned total, unsigned c
     for (unsigned i = 0; i < flying; ++i)
     {
         nameItems::Item& orb = NextOrb();
+        // Taken out before it runs: a payment can level the hero up, and the level-up display sends
+        // orbs of its own through here again.
         if (orb.IsBusy() && orb.onPickUp)
-            orb.onPickUp();
+        {
+            std::function<void()> pay = std::move(orb.onPickUp);
+            orb.onPickUp = nullptr;
+            pay();
+        }
         orb.Drop(*position);
         orb.onPickUp = Pays(share);
         orb.speedFactor = speedFactor;

@@ -113,3 +113,16 @@ TEST_F(InventoryTest, OrbsPaidWithoutAHeroAreLost)
     EXPECT_EQ(gPlayerData.CurrExp, 0);
     EXPECT_EQ(Busy(), 3); // they fly on, straight, until a hero exists again
 }
+
+TEST_F(InventoryTest, EveryShareIsPaidOnceWhenALevelUpSendsItsOwnOrbs)
+{
+    gPlayerData.CurrExp = 95;
+    const Vector3 near(player->position.x + 10.0f, player->position.y + 5.0f, 0.0f);
+    gInventory.SpawnExpOrbs(&near, 30, 30, 1.0f);
+    gInventory.SpawnExpOrbs(&near, 100, 10, 1.0f); // the level-up it pays for sends twenty more
+    for (int i = 0; i < 60 * 15 && Busy() > 0; ++i)
+        Frame();
+    EXPECT_EQ(Busy(), 0);
+    EXPECT_EQ(gPlayerData.Level, 2);
+    EXPECT_EQ(gPlayerData.CurrExp, 95 + 30 + 100 - 100);
+}
