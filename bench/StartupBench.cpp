@@ -19,21 +19,21 @@
 
 namespace
 {
-constexpr int kRuns = 7;
+constexpr int kRuns = 9;
 constexpr auto kStorePause = std::chrono::milliseconds(1); // the main thread's wait between stores
 
-double MedianMilliseconds(const std::function<void()>& load)
+double Milliseconds(const std::function<void()>& load)
 {
-    std::vector<double> times;
-    for (int run = 0; run < kRuns; ++run)
-    {
-        const auto start = std::chrono::steady_clock::now();
-        load();
-        const auto end = std::chrono::steady_clock::now();
-        times.push_back(std::chrono::duration<double, std::milli>(end - start).count());
-        // Each run starts from no textures; the descriptions are refilled in place.
-        gResourceManager.ReleaseAll();
-    }
+    const auto start = std::chrono::steady_clock::now();
+    load();
+    const auto end = std::chrono::steady_clock::now();
+    // Each run starts from no textures; the descriptions are refilled in place.
+    gResourceManager.ReleaseAll();
+    return std::chrono::duration<double, std::milli>(end - start).count();
+}
+
+double Median(std::vector<double> times)
+{
     std::sort(times.begin(), times.end());
     return times[times.size() / 2];
 }
@@ -88,13 +88,20 @@ int main()
             images.push_back(sprite.imagePath);
     }
 
-    const double threaded = MedianMilliseconds([&] { LoadWithTheWorker(files); });
-    const double mainThread = MedianMilliseconds([&] { LoadOnTheMainThread(files); });
-    const double decode = MedianMilliseconds([&] { DecodeImages(images); });
+    // The three kinds take turns, so a change in the machine's load touches them alike.
+    std::vector<double> threaded, mainThread, decode;
+    for (int run = 0; run < kRuns; ++run)
+    {
+        threaded.push_back(Milliseconds([&] { LoadWithTheWorker(files); }));
+        mainThread.push_back(Milliseconds([&] { LoadOnTheMainThread(files); }));
+        decode.push_back(Milliseconds([&] { DecodeImages(images); }));
+    }
+    const double startupMs = Median(threaded);
+    const double decodeMs = Median(decode);
 
     gGraphicsManager.ShutDown();
     std::printf("files=%zu images=%zu runs=%d\n", files.size(), images.size(), kRuns);
-    std::printf("without_worker_ms=%.1f\n", mainThread);
-    std::printf("startup_ms=%.1f decode_ms=%.1f ratio=%.2f\n", threaded, decode, threaded / decode);
+    std::printf("without_worker_ms=%.1f\n", Median(mainThread));
+    std::printf("startup_ms=%.1f decode_ms=%.1f ratio=%.2f\n", startupMs, decodeMs, startupMs / decodeMs);
     return 0;
 }
