@@ -87,6 +87,9 @@ void GameStateManager::StartUp()
         std::fprintf(stderr, "gameState %d cannot start a run; starting the title instead\n", first);
         first = GS_TITLE;
     }
+    // Closing the window while the splash ran (before this start-up) asked to quit; that stands.
+    if (nextState == GS_QUIT)
+        first = GS_QUIT;
     previousState = currentState = nextState = first;
     SetStateFunctions();
 }

@@ -71,6 +71,13 @@ TEST(GameStateManagerTest, FirstStateComesFromTheConfigurationAndFallsBackToTheT
         EXPECT_EQ(states.currentState, c.expected) << c.value;
         EXPECT_EQ(states.nextState, c.expected) << c.value;
     }
+
+    // The window closed during the start-up splash, which runs before this manager starts.
+    gEngine.config["gameState"] = "3";
+    GameStateManager::GameStateManager states;
+    states.nextState = GS_QUIT;
+    states.StartUp();
+    EXPECT_EQ(states.currentState, GS_QUIT);
     gEngine.config = savedConfig;
 }
 
