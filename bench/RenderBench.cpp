@@ -31,8 +31,8 @@ constexpr int kFirstTexture = 60;
 constexpr int kDistortTexture = 70;
 constexpr int kLayers = 7;
 constexpr int kSpritePixels = 32;
-constexpr int kWarmUpFrames = 10;
-constexpr int kTimedFrames = 60;
+constexpr int kRounds = 9; // the first is a warm-up
+constexpr int kFramesPerRound = 10;
 constexpr int kCounts[] = {500, 8000, 2000};
 
 using Clock = std::chrono::steady_clock;
@@ -133,32 +133,32 @@ std::vector<Placement> Place(int count)
     return placements;
 }
 
-struct OurResult
+// Ours: the scene as the game holds it, one distorting object included.
+class OurScene
 {
-    double frameMs;
-    double updateUs;
-    double runsUs;
-};
-
-OurResult TimeOurFrames(const std::vector<Placement>& placements)
-{
-    const float size = SpriteWorldSize();
-    for (const Placement& p : placements)
+public:
+    explicit OurScene(const std::vector<Placement>& placements)
     {
-        auto* sprite = new BenchSprite(p.texture, p.layer, p.position, size);
-        gGameObjectManager.AllObjects.push_back(sprite);
-        sprite->Init();
+        const float size = SpriteWorldSize();
+        for (const Placement& p : placements)
+            Add(new BenchSprite(p.texture, p.layer, p.position, size));
+        BenchSprite* distorter = Add(new BenchSprite(kDistortTexture, 3, Vector3(), 8.0f));
+        distorter->effectKind = 1;
+        distorter->alpha = 0.01f;
     }
-    auto* distorter = new BenchSprite(kDistortTexture, 3, Vector3(0.0f, 0.0f, 0.0f), 8.0f);
-    distorter->effectKind = 1;
-    distorter->alpha = 0.01f;
-    gGameObjectManager.AllObjects.push_back(distorter);
-    distorter->Init();
 
-    std::vector<double> frames;
-    std::vector<double> updates;
-    std::vector<double> runs;
-    for (int frame = 0; frame < kWarmUpFrames + kTimedFrames; ++frame)
+    ~OurScene()
+    {
+        // Freed one by one: the level clear's numbered report of every object would drown the results.
+        while (!gGameObjectManager.AllObjects.empty())
+        {
+            nameBaseObject::BaseObj* object = gGameObjectManager.AllObjects.front();
+            object->Free();
+            delete object;
+        }
+    }
+
+    void Frame(int frame, bool timed)
     {
         const Clock::time_point start = Clock::now();
         // Everything moves a little, so every visible transform is rebuilt as in play.
@@ -173,58 +173,103 @@ OurResult TimeOurFrames(const std::vector<Placement>& placements)
         const double runsMs = MillisecondsSince(runsStart);
         gGraphicsManager.RenderFrame();
         platform::WaitForGpu();
-        if (frame >= kWarmUpFrames)
+        if (timed)
         {
             frames.push_back(MillisecondsSince(start));
             updates.push_back(updateMs * 1000.0);
             runs.push_back(runsMs * 1000.0);
         }
     }
-    std::printf("ours: %d sprites, %zu in the draw list\n", static_cast<int>(placements.size()),
-                gGameObjectManager.DrawList.size());
-    // Freed one by one: the level clear's numbered report of every object would drown the results.
-    while (!gGameObjectManager.AllObjects.empty())
-    {
-        nameBaseObject::BaseObj* object = gGameObjectManager.AllObjects.front();
-        object->Free();
-        delete object;
-    }
-    return {Median(frames), Median(updates), Median(runs)};
-}
 
-double TimeSdlFrames(SDL_Renderer* renderer, const std::vector<SDL_Texture*>& textures,
-                     std::vector<Placement> placements)
-{
-    // The same order our draw list gives: layer, then texture.
-    std::stable_sort(placements.begin(), placements.end(), [](const Placement& a, const Placement& b) {
-        return a.layer != b.layer ? a.layer < b.layer : a.texture < b.texture;
-    });
-    const float pixelsPerUnit = kSpritePixels / SpriteWorldSize();
-    std::vector<SDL_FRect> rects;
-    for (const Placement& p : placements)
-        rects.push_back({kWidth / 2.0f + p.position.x * pixelsPerUnit - kSpritePixels / 2.0f,
-                         kHeight / 2.0f - p.position.y * pixelsPerUnit - kSpritePixels / 2.0f,
-                         static_cast<float>(kSpritePixels), static_cast<float>(kSpritePixels)});
     std::vector<double> frames;
-    for (int frame = 0; frame < kWarmUpFrames + kTimedFrames; ++frame)
+    std::vector<double> updates; // microseconds of the object manager's update
+    std::vector<double> runs;    // microseconds of walking the draw list into runs and sending them
+
+private:
+    BenchSprite* Add(BenchSprite* sprite)
+    {
+        gGameObjectManager.AllObjects.push_back(sprite);
+        sprite->Init();
+        return sprite;
+    }
+};
+
+// SDL's renderer drawing the same sprites in the order our draw list gives: layer, then texture.
+class SdlScene
+{
+public:
+    SdlScene(SDL_Renderer* renderer_, const std::vector<SDL_Texture*>& textures_, std::vector<Placement> placements)
+        : renderer(renderer_), textures(textures_)
+    {
+        std::stable_sort(placements.begin(), placements.end(), [](const Placement& a, const Placement& b) {
+            return a.layer != b.layer ? a.layer < b.layer : a.texture < b.texture;
+        });
+        const float pixelsPerUnit = kSpritePixels / SpriteWorldSize();
+        for (const Placement& p : placements)
+        {
+            sprites.push_back(textures[p.texture - kFirstTexture]);
+            rects.push_back({kWidth / 2.0f + p.position.x * pixelsPerUnit - kSpritePixels / 2.0f,
+                             kHeight / 2.0f - p.position.y * pixelsPerUnit - kSpritePixels / 2.0f,
+                             static_cast<float>(kSpritePixels), static_cast<float>(kSpritePixels)});
+        }
+    }
+
+    void Frame(int frame, bool timed)
     {
         const Clock::time_point start = Clock::now();
         SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
         SDL_RenderClear(renderer);
-        for (size_t i = 0; i < placements.size(); ++i)
+        for (size_t i = 0; i < rects.size(); ++i)
         {
             rects[i].x += (frame % 2 ? 0.16f : -0.16f);
-            SDL_RenderCopyF(renderer, textures[placements[i].texture - kFirstTexture], nullptr, &rects[i]);
+            SDL_RenderCopyF(renderer, sprites[i], nullptr, &rects[i]);
         }
         SDL_RenderPresent(renderer);
         // Reading a pixel back waits for the frame to finish, as WaitForGpu does for ours.
         Uint32 pixel = 0;
         SDL_Rect one = {0, 0, 1, 1};
         SDL_RenderReadPixels(renderer, &one, SDL_PIXELFORMAT_ARGB8888, &pixel, 4);
-        if (frame >= kWarmUpFrames)
+        if (timed)
             frames.push_back(MillisecondsSince(start));
     }
-    return Median(frames);
+
+    std::vector<double> frames;
+
+private:
+    SDL_Renderer* renderer;
+    const std::vector<SDL_Texture*>& textures;
+    std::vector<SDL_Texture*> sprites;
+    std::vector<SDL_FRect> rects;
+};
+
+struct Result
+{
+    int count;
+    double oursMs;
+    double sdlMs;
+    double updateUs;
+    double runsUs;
+};
+
+// Alternating short rounds of each, so a machine busy with other work slows both alike.
+Result Compare(int count, SDL_Renderer* renderer, const std::vector<SDL_Texture*>& textures)
+{
+    const std::vector<Placement> placements = Place(count);
+    platform::MakeGlDeviceCurrent();
+    OurScene ours(placements);
+    SdlScene sdl(renderer, textures, placements);
+    int frame = 0;
+    for (int round = 0; round < kRounds; ++round)
+    {
+        const bool timed = round > 0;
+        platform::MakeGlDeviceCurrent();
+        for (int i = 0; i < kFramesPerRound; ++i)
+            ours.Frame(frame++, timed);
+        for (int i = 0; i < kFramesPerRound; ++i)
+            sdl.Frame(frame++, timed);
+    }
+    platform::MakeGlDeviceCurrent();
+    return {count, Median(ours.frames), Median(sdl.frames), Median(ours.updates), Median(ours.runs)};
 }
 }
 
@@ -245,13 +290,6 @@ int main()
     }
     StoreSprite(kDistortTexture, SpriteImage(3));
 
-    std::vector<OurResult> ours;
-    for (int count : kCounts)
-        ours.push_back(TimeOurFrames(Place(count)));
-    // Our context goes before SDL's renderer makes its own.
-    gResourceManager.ReleaseAll();
-    gGraphicsManager.ShutDown();
-
     SDL_Window* window = SDL_CreateWindow("SDL renderer", 0, 0, kWidth, kHeight, SDL_WINDOW_SHOWN);
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
     if (!renderer)
@@ -268,27 +306,33 @@ int main()
                                                  image.width, image.height);
         SDL_UpdateTexture(texture, nullptr, image.pixels.data(), image.width * 4);
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureAlphaMod(texture, 230);
+        SDL_SetTextureAlphaMod(texture, 230); // our sprites' alpha of 0.9
         textures.push_back(texture);
     }
-    std::vector<double> sdl;
-    for (int count : kCounts)
-        sdl.push_back(TimeSdlFrames(renderer, textures, Place(count)));
 
-    std::printf("SDL renderer: %s\n", info.name);
-    const double perSpriteSmall = ours[0].updateUs / kCounts[0];
-    const double perSpriteLarge = ours[1].updateUs / kCounts[1];
-    std::printf("update_us_per_sprite: %d=%.4f %d=%.4f (linear growth keeps these close)\n", kCounts[0],
-                perSpriteSmall, kCounts[1], perSpriteLarge);
-    for (size_t i = 0; i < ours.size(); ++i)
-        std::printf("sprites=%d ours_ms=%.3f sdl_ms=%.3f ratio=%.3f update_us=%.1f runs_us=%.1f\n", kCounts[i],
-                    ours[i].frameMs, sdl[i], ours[i].frameMs / sdl[i], ours[i].updateUs, ours[i].runsUs);
-    std::printf("sprites=%d ours_ms=%.3f sdl_ms=%.3f ratio=%.3f\n", kCounts[2], ours[2].frameMs, sdl[2],
-                ours[2].frameMs / sdl[2]);
+    std::vector<Result> results;
+    for (int count : kCounts)
+        results.push_back(Compare(count, renderer, textures));
+
+    std::printf("SDL renderer: %s, %dx%d, medians of %d frames each\n", info.name, kWidth, kHeight,
+                (kRounds - 1) * kFramesPerRound);
+    std::printf("update_us_per_sprite: %d=%.4f %d=%.4f (linear growth keeps these close)\n", results[0].count,
+                results[0].updateUs / results[0].count, results[1].count, results[1].updateUs / results[1].count);
+    std::printf("runs_us_per_sprite: %d=%.4f %d=%.4f\n", results[0].count, results[0].runsUs / results[0].count,
+                results[1].count, results[1].runsUs / results[1].count);
+    for (const Result& r : results)
+        std::printf("sprites=%d ours_ms=%.3f sdl_ms=%.3f ratio=%.3f update_us=%.1f runs_us=%.1f\n", r.count,
+                    r.oursMs, r.sdlMs, r.oursMs / r.sdlMs, r.updateUs, r.runsUs);
+    const Result& last = results.back();
+    std::printf("sprites=%d ours_ms=%.3f sdl_ms=%.3f ratio=%.3f\n", last.count, last.oursMs, last.sdlMs,
+                last.oursMs / last.sdlMs);
 
     for (SDL_Texture* texture : textures)
         SDL_DestroyTexture(texture);
     SDL_DestroyRenderer(renderer);
+    platform::MakeGlDeviceCurrent();
+    gResourceManager.ReleaseAll();
+    gGraphicsManager.ShutDown();
     SDL_DestroyWindow(window);
     return 0;
 }

@@ -76,6 +76,12 @@ void DestroyGlDevice()
     gContext = nullptr;
 }
 
+void MakeGlDeviceCurrent()
+{
+    if (gContext)
+        SDL_GL_MakeCurrent(GetWindow(), gContext);
+}
+
 bool HasGlDevice()
 {
     return gContext != nullptr;

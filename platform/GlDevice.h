@@ -11,6 +11,8 @@ namespace platform
 // source alpha / inverse source alpha, no depth, no culling). False with a description on failure.
 bool CreateGlDevice(std::string& error);
 void DestroyGlDevice();
+// Makes the device's context current again after another renderer used its own on this thread.
+void MakeGlDeviceCurrent();
 bool HasGlDevice();
 
 // Shows the back buffer. The swap waits for the display when vertical sync is available, which keeps
