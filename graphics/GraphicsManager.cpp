@@ -193,6 +193,23 @@ void GraphicsManager::SetRenderStates()
     MultiplyMatrix(viewProjection, view, projection);
 }
 
+void GraphicsManager::CheckDevice()
+{
+    if (!deviceReady)
+        return;
+    int width = 0;
+    int height = 0;
+    platform::GetDrawableSize(width, height);
+    if (width <= 0 || height <= 0 || (width == static_cast<int>(screenSize.x) && height == static_cast<int>(screenSize.y)))
+        return;
+    ReleaseRenderTargets();
+    ReadScreenSize();
+    if (tweakBarsActive)
+        platform::TweakBarWindowSize(width, height);
+    if (!CreateRenderTargets())
+        std::printf("reset failed");
+}
+
 void GraphicsManager::ToggleFullScreen()
 {
     fullScreen = !fullScreen;

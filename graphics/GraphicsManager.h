@@ -62,8 +62,9 @@ public:
     void Reserved() override {}
     void Update() override;
 
-    // OpenGL never loses its device; the frame only goes on.
-    void CheckDevice() {}
+    // OpenGL never loses its device, but the window's drawable can change size behind our back (a
+    // full-screen switch settles a frame late): the screen-size targets then follow it.
+    void CheckDevice();
     void ToggleFullScreen();
     // Releases every texture and the quad, rebuilds the targets at the current size and reloads every
     // texture and sprite description in place; the shaders and the camera survive.

@@ -173,8 +173,11 @@ void GraphicsManager::DrawObjectRun(ObjectListIterator first, ObjectListIterator
     if (!maskPass && head->effectKind == 1)
         objectMaskList.push_back(*first);
 
-    const unsigned texture = gResourceManager.GetTexture(head->textureType);
-    platform::BindTexture(0, texture ? texture : whiteTexture, platform::SamplerFilter::Nearest);
+    // A type the store has never heard of draws nothing; one whose image failed draws untextured.
+    const ResourceManager::TextureEntry* entry = gResourceManager.GetTextureEntry(head->textureType);
+    if (!entry)
+        return;
+    platform::BindTexture(0, entry->texture ? entry->texture : whiteTexture, platform::SamplerFilter::Nearest);
     SetViewForLayer(layer);
 
     for (auto entry = first; entry != last; ++entry)

@@ -328,6 +328,8 @@ void ResourceManager::RemoveTexture(int type)
 
 void ResourceManager::AddTexture(int type, const std::string& imagePath)
 {
+    // Callers remove the old texture first; one left behind is released rather than lost.
+    RemoveTexture(type);
     textures[type] = gGraphicsManager.LoadTexture(imagePath);
 }
 
