@@ -468,10 +468,11 @@ void Player::TakeDamage(float damage, const Vector3* knockback, bool force, unsi
     gSoundManager.Play(kHurtSound);
     if (!hurt)
     {
-        speed = std::fabs(knockback->x);
-        velocity.x += knockback->x;
-        velocity.y += knockback->y;
-        velocity.z += knockback->z;
+        const Vector3 push = knockback ? *knockback : Vector3();
+        speed = std::fabs(push.x);
+        velocity.x += push.x;
+        velocity.y += push.y;
+        velocity.z += push.z;
         colour = tint;
         TintHud(tint);
         hurt = true;
