@@ -104,6 +104,17 @@ TEST_F(GameObjectManagerTest, AQueuedObjectLeavesEveryListAtOnceAndIsDeletedAtTh
     EXPECT_TRUE(gGameObjectManager.DestroyQueue.empty());
 }
 
+TEST_F(GameObjectManagerTest, AMaskEntryWaitingForTheNextFrameGoesWithItsObject)
+{
+    // An overlay object queued for the next frame's mask must not be drawn there once it is gone.
+    TestSprite* leaving = Make(4, 12);
+    TestSprite* staying = Make(5, 12);
+    gGraphicsManager.objectMaskList = {leaving, staying};
+    gGameObjectManager.QueueDestroy(leaving);
+    EXPECT_EQ(gGraphicsManager.objectMaskList, (std::list<nameGameObj::GameObj*>{staying}));
+    gGraphicsManager.objectMaskList.clear();
+}
+
 TEST_F(GameObjectManagerTest, LevelClearKeepsOnlyPersistentObjectsStillRegistered)
 {
     int deaths = 0;

@@ -236,3 +236,21 @@ TEST_F(RenderGlTest, TweakBarsDrawIntoTheFrameAndStartAgainAfterTerminating)
     const platform::Image after = Frame();
     EXPECT_EQ(after.pixels, plain.pixels) << "the sprites still draw after the bars' renderer ran";
 }
+
+TEST_F(RenderGlTest, TheFullScreenSwitchRebuildsTheTargetsAndComesBackToTheConfiguredSize)
+{
+    const platform::Image before = Frame();
+    gGraphicsManager.ToggleFullScreen();
+    EXPECT_TRUE(gGraphicsManager.fullScreen);
+    gGraphicsManager.CheckDevice();
+    EXPECT_GT(gGraphicsManager.screenSize.x, static_cast<float>(kWidth)) << "the display is larger than the window";
+    Frame();
+    gGraphicsManager.ToggleFullScreen();
+    EXPECT_FALSE(gGraphicsManager.fullScreen);
+    gGraphicsManager.CheckDevice(); // the window may settle on its size a moment later
+    EXPECT_EQ(static_cast<int>(gGraphicsManager.screenSize.x), kWidth);
+    EXPECT_EQ(static_cast<int>(gGraphicsManager.screenSize.y), kHeight);
+    EXPECT_EQ(gGraphicsManager.sceneTarget.width, kWidth);
+    const platform::Image after = Frame();
+    EXPECT_EQ(before.pixels, after.pixels);
+}
