@@ -47,8 +47,8 @@ constexpr unsigned kDamageColour = 0xFF4040;
 constexpr unsigned kWhite = 0xFFFFFF;
 constexpr float kAirSpinLift = 3.0f;
 constexpr float kSlamKnockShare = 0.5f;
+constexpr float kCarryLift = 1.25f; // carried enemies rise a little faster than the hero
 const Vector3 kPlungeKnockback(50.0f, 12.0f, 0.0f);
-constexpr float kEpsilon = 1.1920929e-7f;
 
 // The generic enemies are the only damageable objects of the enemy object type.
 bool IsGenericEnemy(const nameBaseObject::BaseObj* object)
@@ -79,10 +79,27 @@ nameAnimationObj::AnimationObjClass* FirstIdle(const std::vector<nameAnimationOb
     return found == pool.end() ? nullptr : *found;
 }
 
-void Shake(float amplitude, float period, unsigned steps)
+// Sizes of the swing effects, world units.
+constexpr float kSwingSize = 15.0f;
+constexpr float kFlatSwingHeight = 10.0f; // the third light attack sweeps lower
+constexpr float kAirSpinSize = 20.0f;
+constexpr float kSpinFinisherSize = 23.0f;
+
+// Camera shakes: amplitude, seconds per step, steps.
+struct ShakeKind
+{
+    float amplitude;
+    float period;
+    unsigned steps;
+};
+constexpr ShakeKind kPlungeSlashShake{10.0f, 0.05f, 8};
+constexpr ShakeKind kSpinFinisherShake{15.0f, 0.05f, 10};
+constexpr ShakeKind kLandingSlamShake{15.0f, 0.025f, 15};
+
+void Shake(const ShakeKind& shake)
 {
     if (gGraphicsManager.camera)
-        gGraphicsManager.camera->StartShake(amplitude, period, steps, 0);
+        gGraphicsManager.camera->StartShake(shake.amplitude, shake.period, shake.steps, 0);
 }
 
 void SetComboText(const std::string& text)
@@ -229,7 +246,7 @@ void Player::DragEnemies()
         if (!carried || !IsGenericEnemy(contact->object))
             continue;
         carried->velocity.x = carryX;
-        carried->velocity.y = velocity.y * 1.25f;
+        carried->velocity.y = velocity.y * kCarryLift;
     }
 }
 
@@ -240,7 +257,7 @@ void Player::XButtonStateOnEnter()
     gSoundManager.Play(kSlashSound);
     HitEnemies(AttackDamage(kLightFactor), Vector3(xHitImpact_x, xHitImpact_y, 0.0f), 0, false);
     SetAnimation("midSlash");
-    PlaySwingEffect("sideSlice", bodyCircle->GetWorldPosition(), 15.0f, 15.0f);
+    PlaySwingEffect("sideSlice", bodyCircle->GetWorldPosition(), kSwingSize, kSwingSize);
     if (speed > kMomentumSpeed)
         momentum = true;
     momentumTimer = 0.0f;
@@ -253,7 +270,7 @@ void Player::XXButtonStateOnEnter()
     SetAnimation("upperSlash");
     if (onGround)
         speed = 0.0f;
-    PlaySwingEffect("upSlice", bodyCircle->GetWorldPosition(), 15.0f, 15.0f);
+    PlaySwingEffect("upSlice", bodyCircle->GetWorldPosition(), kSwingSize, kSwingSize);
 }
 
 void Player::XXXButtonStateOnEnter()
@@ -261,7 +278,7 @@ void Player::XXXButtonStateOnEnter()
     gSoundManager.Play(kSlashSound);
     HitEnemies(AttackDamage(kThirdLightFactor), Vector3(xHitImpact_x, xHitImpact_y, 0.0f), 0, false);
     SetAnimation("midSlash");
-    PlaySwingEffect("sideSlice", bodyCircle->GetWorldPosition(), 15.0f, 10.0f);
+    PlaySwingEffect("sideSlice", bodyCircle->GetWorldPosition(), kSwingSize, kFlatSwingHeight);
 }
 
 void Player::XXXXButtonStateOnEnter()
@@ -269,7 +286,7 @@ void Player::XXXXButtonStateOnEnter()
     gSoundManager.Play(kUpperSound);
     HitEnemies(AttackDamage(kThirdLightFactor), Vector3(xHitImpact_x, xHitImpact_y, 0.0f), 0, false);
     SetAnimation("special2");
-    PlaySwingEffect("sideSlice", bodyCircle->GetWorldPosition(), 15.0f, 15.0f);
+    PlaySwingEffect("sideSlice", bodyCircle->GetWorldPosition(), kSwingSize, kSwingSize);
 }
 
 void Player::XYButtonStateOnEnter()
@@ -285,13 +302,13 @@ void Player::XYButtonStateOnEnter()
         velocity.x = 0.0f;
         speed = 0.0f;
         SetAnimation("upperSlash");
-        PlaySwingEffect("upSlice", bodyCircle->GetWorldPosition(), 15.0f, 15.0f);
+        PlaySwingEffect("upSlice", bodyCircle->GetWorldPosition(), kSwingSize, kSwingSize);
     }
     else
     {
         // The plunge strikes on the way down and on landing, not at its start.
         SetAnimation("downSlash");
-        PlaySwingEffect("downSlice", bodyCircle->GetWorldPosition(), 15.0f, 15.0f);
+        PlaySwingEffect("downSlice", bodyCircle->GetWorldPosition(), kSwingSize, kSwingSize);
         velocity.y -= jumpPower;
     }
     slamPending = true;
@@ -304,18 +321,18 @@ void Player::XXYButtonStateOnEnter()
     if (onGround)
     {
         HitEnemies(AttackDamage(kPlungeSlashFactor), kPlungeKnockback, 0, false);
-        Shake(10.0f, 0.05f, 8);
+        Shake(kPlungeSlashShake);
     }
-    PlaySwingEffect("downSlice", bodyCircle->GetWorldPosition(), 15.0f, 15.0f);
+    PlaySwingEffect("downSlice", bodyCircle->GetWorldPosition(), kSwingSize, kSwingSize);
 }
 
 void Player::XXXYButtonStateOnEnter()
 {
     gSoundManager.Play(kHeavySound);
     HitEnemies(AttackDamage(kSpinFinisherFactor), Vector3(), 0, true);
-    Shake(15.0f, 0.05f, 10);
+    Shake(kSpinFinisherShake);
     SetAnimation("special1");
-    PlaySwingEffect("spinSlice", bodyCircle->GetWorldPosition(), 23.0f, 23.0f);
+    PlaySwingEffect("spinSlice", bodyCircle->GetWorldPosition(), kSpinFinisherSize, kSpinFinisherSize);
 }
 
 void Player::YButtonStateOnEnter()
@@ -331,13 +348,13 @@ void Player::YButtonStateOnEnter()
                 velocity.y += yHitImpact_x * kAirSpinLift;
             DragEnemies();
             HitEnemies(AttackDamage(kAirSpinFactor), Vector3(yHitImpact_x, yHitImpact_y, 0.0f), 0, false);
-            PlaySwingEffect("spinSlice", bodyCircle->GetWorldPosition(), 20.0f, 20.0f);
+            PlaySwingEffect("spinSlice", bodyCircle->GetWorldPosition(), kAirSpinSize, kAirSpinSize);
         }
         else
         {
             SetAnimation("downSlash");
             HitEnemies(AttackDamage(kDownSlashFactor), Vector3(yHitImpact_x, 0.0f, 0.0f), 0, false);
-            PlaySwingEffect("downSlice", swordCircle->GetWorldPosition(), 15.0f, 15.0f);
+            PlaySwingEffect("downSlice", swordCircle->GetWorldPosition(), kSwingSize, kSwingSize);
         }
     }
     comboTimer = 0.0f;
@@ -426,7 +443,7 @@ void Player::XYButtonStateOnUpdate()
                        false);
         }
         if (animationName == "downSlash" && frame == kSlamShakeFrame)
-            Shake(15.0f, 0.025f, 15);
+            Shake(kLandingSlamShake);
         speed = 0.0f;
     }
     comboTimer += dt;

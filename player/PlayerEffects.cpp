@@ -34,6 +34,11 @@ constexpr const char* kWebParticleFile = "./bin/data/particle_data/webPlayer.jso
 // The revive burst of a wasted revive soul: large for a release of more than three souls.
 const Vector3 kLargeReviveRadius(15.0f, 15.0f, 0.0f);
 const Vector3 kSmallReviveRadius(9.0f, 9.0f, 0.0f);
+constexpr float kLargeReviveSpeed = 1.0f;
+constexpr float kSmallReviveSpeedLow = 1.2f;
+constexpr float kSmallReviveSpeedHigh = 0.8f;
+constexpr int kLargeReviveBurst = 25;
+constexpr int kSmallReviveBurst = 6;
 
 ParticleConfig BuffConfig(int spawnPos, int texture, int layer, int spawnVel, int updateVel, Vector3 radius,
                           Vector3 offset, float direction, float speedLow, float speedHigh, int perTick,
@@ -199,9 +204,9 @@ void Player::ApplySoulBuff(int level, int firstType, int secondType)
     {
         ParticleConfig& revive = reviveEmitter->config;
         revive.Radius = plan.largeRevive ? kLargeReviveRadius : kSmallReviveRadius;
-        revive.SpeedLow = plan.largeRevive ? 1.0f : 1.2f;
-        revive.SpeedHigh = plan.largeRevive ? 1.0f : 0.8f;
-        revive.ParticlePerTick = plan.largeRevive ? 25 : 6;
+        revive.SpeedLow = plan.largeRevive ? kLargeReviveSpeed : kSmallReviveSpeedLow;
+        revive.SpeedHigh = plan.largeRevive ? kLargeReviveSpeed : kSmallReviveSpeedHigh;
+        revive.ParticlePerTick = plan.largeRevive ? kLargeReviveBurst : kSmallReviveBurst;
         SwitchOn(reviveEmitter);
     }
     for (int i = 0; i < plan.bannerCount; ++i)
