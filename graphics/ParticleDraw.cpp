@@ -36,8 +36,12 @@ void GraphicsManager::DrawEmitter(const Emitter& emitter, bool maskPass)
 {
     if (emitter.LiveCount() == 0)
         return;
-    const unsigned texture = gResourceManager.GetTexture(emitter.config.TextureType);
-    platform::BindTexture(0, texture ? texture : whiteTexture, platform::SamplerFilter::Nearest);
+    // As for objects: a type the store has never heard of draws nothing, one whose image failed
+    // draws untextured.
+    const ResourceManager::TextureEntry* entry = gResourceManager.GetTextureEntry(emitter.config.TextureType);
+    if (!entry)
+        return;
+    platform::BindTexture(0, entry->texture ? entry->texture : whiteTexture, platform::SamplerFilter::Nearest);
     SetViewForLayer(emitter.config.Layer);
     const bool additive = !maskPass && emitter.config.BlendMode == BLEND_TYPE::ADDICTIVE;
     if (additive)

@@ -20,9 +20,12 @@ void GraphicsManager::FlushText(int belowLayer)
         }
         if (item->layer >= belowLayer)
             return;
-        const unsigned texture = gResourceManager.GetTexture(TEXTURE_TYPE::BERLIN);
-        platform::BindTexture(0, texture ? texture : whiteTexture, platform::SamplerFilter::Nearest);
         ++cursor;
+        // Without the font sheet in the store there is nothing to cut the glyphs from.
+        const ResourceManager::TextureEntry* font = gResourceManager.GetTextureEntry(TEXTURE_TYPE::BERLIN);
+        if (!font)
+            continue;
+        platform::BindTexture(0, font->texture ? font->texture : whiteTexture, platform::SamplerFilter::Nearest);
         TextLayout layout(*item, gFontManager.font);
         DrawText(layout);
     }

@@ -10,6 +10,9 @@
 
 namespace
 {
+// A type whose image did not load: drawn untextured, as plain squares.
+constexpr int kPlainTexture = 950;
+
 class ParticleTextGlTest : public testing::Test
 {
 protected:
@@ -25,6 +28,7 @@ protected:
         gFontManager.StartUp();
         gResourceManager.firstStartUp = false;
         gResourceManager.StartUp();
+        gResourceManager.textures[kPlainTexture] = new ResourceManager::TextureEntry();
     }
 
     void TearDown() override
@@ -56,7 +60,7 @@ ParticleConfig Dot(unsigned colour, int layer, int blendMode)
     dot.SpawnPosType = SPAWN_POS_TYPE::POINT;
     dot.SpawnVelType = SPAWN_VEL_TYPE::ZERO;
     dot.UpdateVelType = UPDATE_VEL_TYPE::RAY;
-    dot.TextureType = TEXTURE_TYPE::NIL; // no texture: a plain square
+    dot.TextureType = kPlainTexture;
     dot.Layer = layer;
     dot.BlendMode = blendMode;
     dot.ParticlePerTick = 1;
@@ -92,6 +96,10 @@ TEST_F(ParticleTextGlTest, TextAndParticlesReachTheScreen)
     particles.CreateEmitter("glow", "green glow", 17.0f, -5.0f, 0.0f, 4)->Emit();
     particles.CreateEmitter("blue", "blue", 15.0f, -12.0f, 0.0f, 4)->Emit();
     particles.CreateEmitter("blue over glow", "blue", 19.0f, -5.0f, 0.0f, 4)->Emit();
+    ParticleConfig unknown = Dot(0xFFFFFF, 4, BLEND_TYPE::NORMAL);
+    unknown.TextureType = TEXTURE_TYPE::NIL;
+    particles.templates["nothing"] = unknown;
+    particles.CreateEmitter("never loaded", "nothing", 0.0f, -15.0f, 0.0f, 4)->Emit();
 
     const platform::Image frame = Frame();
     SaveArtifact(frame, "particles_and_text.png");
@@ -108,6 +116,8 @@ TEST_F(ParticleTextGlTest, TextAndParticlesReachTheScreen)
     EXPECT_GT(covered.b, 150);
     EXPECT_LT(covered.g, 80);
     EXPECT_LT(PixelAtWorld(frame, 22.0f, -5.0f).b, 10);
+    // A texture type the store never loaded draws nothing.
+    EXPECT_EQ(BrightPixels(frame, -1.5f, -16.5f, 1.5f, -13.5f), 0);
     // The glyphs land on the text's line; the hidden item draws nothing.
     EXPECT_GT(BrightPixels(frame, -27.0f, 8.5f, -5.0f, 11.5f), 100);
     EXPECT_EQ(BrightPixels(frame, -27.0f, -11.5f, -5.0f, -8.5f), 0);
