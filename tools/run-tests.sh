@@ -7,6 +7,8 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build-sanitize"
 jobs=${QRV_JOBS:-4}
+# Some tests measure sound played in real time: a few at once, however many cores built them.
+test_jobs=${QRV_TEST_JOBS:-4}
 "$root/tools/install-packages.sh"
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DQRV_SANITIZE=ON
 cmake --build "$build" -j"$jobs"
@@ -17,4 +19,4 @@ export LSAN_OPTIONS="suppressions=$root/tools/lsan.supp:print_suppressions=0"
 export ASAN_OPTIONS="detect_leaks=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 cd "$build"
-xvfb-run -a -s "-screen 0 1920x1080x24" ctest -j"$jobs" --output-on-failure --timeout 300
+xvfb-run -a -s "-screen 0 1920x1080x24" ctest -j"$test_jobs" --output-on-failure --timeout 300
