@@ -1,6 +1,8 @@
 #include "platform/GlQuad.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <vector>
 
 #include <epoxy/gl.h>
 
@@ -8,37 +10,41 @@ namespace platform
 {
 namespace
 {
+// One corner of a quad as the GPU receives it: already in clip space.
 struct QuadVertex
 {
-    float x, y, z;
-    uint32_t diffuse;
+    float clip[4];
     float u, v;
+    float alpha;
+    unsigned char colour[4];
 };
 
-// Triangle-strip order; the vertex colour is carried but never read.
-const QuadVertex kUnitQuad[4] = {
-    {-0.5f, -0.5f, 0.0f, 0x00FFFFFF, 0.0f, 1.0f},
-    {-0.5f, 0.5f, 0.0f, 0x00FFFFFF, 0.0f, 0.0f},
-    {0.5f, -0.5f, 0.0f, 0x00FFFFFF, 1.0f, 1.0f},
-    {0.5f, 0.5f, 0.0f, 0x00FFFFFF, 1.0f, 0.0f},
+// The unit quad's corners (x, y) with their texture coordinates (u, v); v grows downwards.
+const float kCorners[4][4] = {
+    {-0.5f, -0.5f, 0.0f, 1.0f},
+    {-0.5f, 0.5f, 0.0f, 0.0f},
+    {0.5f, -0.5f, 1.0f, 1.0f},
+    {0.5f, 0.5f, 1.0f, 0.0f},
 };
 
 // Attribute locations, shared with bin/shaders/normal_vertex.vsh.
-constexpr GLuint kPosition = 0;
+constexpr GLuint kClip = 0;
 constexpr GLuint kTexCoord = 1;
-constexpr GLuint kWorld = 2;
-constexpr GLuint kPlacement = 3;
-constexpr GLuint kTexTransform = 4;
-constexpr GLuint kTexOffset = 5;
-constexpr GLuint kColour = 6;
-constexpr size_t kFirstInstanceCapacity = 256;
+constexpr GLuint kAlpha = 2;
+constexpr GLuint kColour = 3;
+constexpr size_t kFirstCapacity = 256;
 
-void InstanceAttribute(GLuint location, GLint size, GLenum type, size_t offset)
+void Reserve(QuadMesh& mesh, size_t quads)
 {
-    glEnableVertexAttribArray(location);
-    glVertexAttribPointer(location, size, type, type == GL_UNSIGNED_BYTE ? GL_TRUE : GL_FALSE, sizeof(QuadInstance),
-                          reinterpret_cast<const void*>(offset));
-    glVertexAttribDivisor(location, 1);
+    std::vector<unsigned> indices;
+    indices.reserve(quads * 6);
+    for (unsigned q = 0; q < quads; ++q)
+        for (unsigned corner : {0u, 1u, 2u, 2u, 1u, 3u})
+            indices.push_back(q * 4 + corner);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.indexBuffer);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(unsigned), indices.data(), GL_STATIC_DRAW);
+    mesh.capacity = quads;
+    mesh.vertices.resize(quads * 4 * sizeof(QuadVertex));
 }
 }
 
@@ -47,36 +53,33 @@ bool CreateQuadMesh(QuadMesh& out)
     out = QuadMesh();
     glGenVertexArrays(1, &out.vertexArray);
     glGenBuffers(1, &out.vertexBuffer);
-    glGenBuffers(1, &out.instanceBuffer);
-    if (!out.vertexArray || !out.vertexBuffer || !out.instanceBuffer)
+    glGenBuffers(1, &out.indexBuffer);
+    if (!out.vertexArray || !out.vertexBuffer || !out.indexBuffer)
     {
         ReleaseQuadMesh(out);
         return false;
     }
     glBindVertexArray(out.vertexArray);
+    Reserve(out, kFirstCapacity);
     glBindBuffer(GL_ARRAY_BUFFER, out.vertexBuffer);
-    glBufferData(GL_ARRAY_BUFFER, sizeof(kUnitQuad), kUnitQuad, GL_STATIC_DRAW);
-    glEnableVertexAttribArray(kPosition);
-    glVertexAttribPointer(kPosition, 3, GL_FLOAT, GL_FALSE, sizeof(QuadVertex), nullptr);
+    glEnableVertexAttribArray(kClip);
+    glVertexAttribPointer(kClip, 4, GL_FLOAT, GL_FALSE, sizeof(QuadVertex), nullptr);
     glEnableVertexAttribArray(kTexCoord);
     glVertexAttribPointer(kTexCoord, 2, GL_FLOAT, GL_FALSE, sizeof(QuadVertex),
                           reinterpret_cast<const void*>(offsetof(QuadVertex, u)));
-
-    glBindBuffer(GL_ARRAY_BUFFER, out.instanceBuffer);
-    out.instanceCapacity = kFirstInstanceCapacity;
-    glBufferData(GL_ARRAY_BUFFER, out.instanceCapacity * sizeof(QuadInstance), nullptr, GL_STREAM_DRAW);
-    InstanceAttribute(kWorld, 4, GL_FLOAT, offsetof(QuadInstance, world));
-    InstanceAttribute(kPlacement, 4, GL_FLOAT, offsetof(QuadInstance, placement));
-    InstanceAttribute(kTexTransform, 4, GL_FLOAT, offsetof(QuadInstance, texTransform));
-    InstanceAttribute(kTexOffset, 2, GL_FLOAT, offsetof(QuadInstance, texOffset));
-    InstanceAttribute(kColour, 4, GL_UNSIGNED_BYTE, offsetof(QuadInstance, colour));
+    glEnableVertexAttribArray(kAlpha);
+    glVertexAttribPointer(kAlpha, 1, GL_FLOAT, GL_FALSE, sizeof(QuadVertex),
+                          reinterpret_cast<const void*>(offsetof(QuadVertex, alpha)));
+    glEnableVertexAttribArray(kColour);
+    glVertexAttribPointer(kColour, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(QuadVertex),
+                          reinterpret_cast<const void*>(offsetof(QuadVertex, colour)));
     return glGetError() == GL_NO_ERROR;
 }
 
 void ReleaseQuadMesh(QuadMesh& mesh)
 {
-    if (mesh.instanceBuffer)
-        glDeleteBuffers(1, &mesh.instanceBuffer);
+    if (mesh.indexBuffer)
+        glDeleteBuffers(1, &mesh.indexBuffer);
     if (mesh.vertexBuffer)
         glDeleteBuffers(1, &mesh.vertexBuffer);
     if (mesh.vertexArray)
@@ -88,20 +91,40 @@ void DrawQuadInstances(QuadMesh& mesh, const QuadInstance* instances, size_t cou
 {
     if (!mesh.vertexArray || count == 0)
         return;
-    GLint program = 0;
-    glGetIntegerv(GL_CURRENT_PROGRAM, &program);
-    // Row by row as the engine stores it: GLSL reads it transposed, so ViewProj * p gives p * M.
-    glUniformMatrix4fv(glGetUniformLocation(static_cast<GLuint>(program), "ViewProj"), 1, GL_FALSE, viewProjection);
-    // Bound again every time: the tweak bars' renderer leaves its own vertex array bound.
     glBindVertexArray(mesh.vertexArray);
-    glBindBuffer(GL_ARRAY_BUFFER, mesh.instanceBuffer);
-    const GLsizeiptr bytes = static_cast<GLsizeiptr>(count * sizeof(QuadInstance));
-    while (mesh.instanceCapacity < count)
-        mesh.instanceCapacity *= 2;
-    // Orphaning the store each draw lets the driver hand out fresh memory instead of waiting for the
-    // previous draw that still reads it.
-    glBufferData(GL_ARRAY_BUFFER, mesh.instanceCapacity * sizeof(QuadInstance), nullptr, GL_STREAM_DRAW);
-    glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, instances);
-    glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(count));
+    if (count > mesh.capacity)
+        Reserve(mesh, std::max(count, mesh.capacity * 2));
+    // Row-vector form: a point (x, y, z, 1) lands on x * row0 + y * row1 + z * row2 + row3. The quad
+    // lies in z = 0, so a corner (cx, cy) of the world matrix W lands on
+    // centre + cx * across + cy * up, with across = W row 0 * VP, up = W row 1 * VP and
+    // centre = W row 3 * VP.
+    const float* vp = viewProjection;
+    auto* out = reinterpret_cast<QuadVertex*>(mesh.vertices.data());
+    for (size_t i = 0; i < count; ++i)
+    {
+        const QuadInstance& q = instances[i];
+        float across[4], up[4], centre[4];
+        for (int c = 0; c < 4; ++c)
+        {
+            across[c] = q.world[0] * vp[c] + q.world[1] * vp[4 + c];
+            up[c] = q.world[2] * vp[c] + q.world[3] * vp[4 + c];
+            centre[c] = q.placement[0] * vp[c] + q.placement[1] * vp[4 + c] + q.placement[2] * vp[8 + c] + vp[12 + c];
+        }
+        for (const float* corner : kCorners)
+        {
+            for (int c = 0; c < 4; ++c)
+                out->clip[c] = centre[c] + corner[0] * across[c] + corner[1] * up[c];
+            out->u = corner[2] * q.texTransform[0] + corner[3] * q.texTransform[2] + q.texOffset[0];
+            out->v = corner[2] * q.texTransform[1] + corner[3] * q.texTransform[3] + q.texOffset[1];
+            out->alpha = q.placement[3];
+            for (int c = 0; c < 4; ++c)
+                out->colour[c] = q.colour[c];
+            ++out;
+        }
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, mesh.vertexBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(count * 4 * sizeof(QuadVertex)), mesh.vertices.data(),
+                 GL_STREAM_DRAW);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count * 6), GL_UNSIGNED_INT, nullptr);
 }
 }

@@ -1,10 +1,12 @@
-// The unit quad every sprite, particle, glyph and post pass is drawn on: four vertices in triangle-strip
-// order, with the texture's v growing downwards, plus a per-instance buffer so a run of quads that share
-// a texture is one draw call. Instances are drawn in order, so the picture is the same as drawing them
-// one at a time.
+// The unit quad every sprite, particle, glyph and post pass is drawn on: corners at +-0.5 with the
+// texture's v growing downwards. A run of quads that share a texture is one draw call: each instance
+// (its world and texture transforms, opacity and tint) is placed on the CPU into four corners already
+// in clip space, which a software rasteriser takes far faster than per-instance vertex attributes.
+// Quads are drawn in order, so the picture is the same as drawing them one at a time.
 #pragma once
 
 #include <cstddef>
+#include <vector>
 
 namespace platform
 {
@@ -12,8 +14,9 @@ struct QuadMesh
 {
     unsigned vertexArray = 0;
     unsigned vertexBuffer = 0;
-    unsigned instanceBuffer = 0;
-    size_t instanceCapacity = 0;
+    unsigned indexBuffer = 0;
+    size_t capacity = 0;                 // quads
+    std::vector<unsigned char> vertices; // scratch, reused every draw
 };
 
 // What one quad needs, packed small because every sprite of a run goes through it each frame:
@@ -31,6 +34,6 @@ struct QuadInstance
 // Needs a current GL context; false when the buffers cannot be made.
 bool CreateQuadMesh(QuadMesh& out);
 void ReleaseQuadMesh(QuadMesh& mesh);
-// viewProjection: 16 floats, row-vector form, given to the bound program as "ViewProj".
+// viewProjection: the view times the projection, 16 floats in row-vector form.
 void DrawQuadInstances(QuadMesh& mesh, const QuadInstance* instances, size_t count, const float* viewProjection);
 }

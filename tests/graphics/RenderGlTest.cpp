@@ -254,3 +254,28 @@ TEST_F(RenderGlTest, TheFullScreenSwitchRebuildsTheTargetsAndComesBackToTheConfi
     const platform::Image after = Frame();
     EXPECT_EQ(before.pixels, after.pixels);
 }
+
+TEST_F(RenderGlTest, ARunInOneDrawGivesTheSamePictureAsItsSpritesOneByOne)
+{
+    for (int i = 0; i < 6; ++i)
+    {
+        TestSprite* sprite = Add(kSquares, 4, Vector3(-10.0f + 3.0f * i, 2.0f * (i % 2), 0.0f),
+                                 Vector3(8.0f, 8.0f, 0.0f));
+        sprite->frame = i % 2;
+        sprite->alpha = 0.3f + 0.1f * i;
+        sprite->colour = 0x40A0FF + 0x200000 * static_cast<unsigned>(i);
+        *sprite->GetRotation() = 0.3f * i;
+    }
+    const platform::Image batched = Frame();
+
+    platform::Image oneByOne;
+    gGameObjectManager.Update();
+    gGraphicsManager.Update();
+    gGraphicsManager.BeginScene();
+    auto& list = gGameObjectManager.DrawList;
+    for (auto entry = list.begin(); entry != list.end() && (*entry)->layer <= 10; ++entry)
+        gGraphicsManager.DrawObjectRun(entry, std::next(entry), false);
+    gGraphicsManager.CaptureNextFrame(&oneByOne);
+    gGraphicsManager.RenderFrame();
+    EXPECT_EQ(batched.pixels, oneByOne.pixels);
+}
