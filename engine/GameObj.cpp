@@ -103,24 +103,23 @@ void GameObj::UpdateVisibility()
 
 void GameObj::UpdateTransform()
 {
+    // Both matrices are written out in full rather than multiplied from the helpers: this runs for
+    // every visible object every frame. The world matrix is the transpose of T * R * S for column
+    // vectors (scale, turn about the centre, place); the texture matrix the transpose of
+    // T(offset) * S(sx, h).
     if (IsFlagSet(ALWAYS_UPDATE) || IsFlagSet(DIRTY))
     {
         SetFlag(DIRTY, false);
         const float c = std::cos(rotation);
         const float s = std::sin(rotation);
-        Matrix r;
-        r.At(0, 0) = c;
-        r.At(0, 1) = -s;
-        r.At(1, 0) = s;
-        r.At(1, 1) = c;
-        Matrix scaling;
-        Matrix translation;
-        MakeScaleMatrix(scaling, scale);
-        MakeTranslationMatrix(translation, position);
-        Matrix m;
-        MultiplyMatrix(m, translation, r);
-        MultiplyMatrix(m, m, scaling);
-        TransposeMatrix(world, m);
+        world = Matrix();
+        world.At(0, 0) = c * scale.x;
+        world.At(0, 1) = s * scale.x;
+        world.At(1, 0) = -s * scale.y;
+        world.At(1, 1) = c * scale.y;
+        world.At(3, 0) = position.x;
+        world.At(3, 1) = position.y;
+        world.At(3, 2) = position.z;
     }
     if (IsFlagSet(FIXED_TEXTURE))
         return;
@@ -132,19 +131,13 @@ void GameObj::UpdateTransform()
     const float w = info->frameSize.x;
     const float h = info->frameSize.y;
     const Vector3& frameOffset = info->frameOffsets[frame];
-    Vector3 offset = frameOffset;
-    float sx = w;
-    if (IsFlagSet(FLIP))
-    {
-        sx = -w;
-        offset = Vector3(w + frameOffset.x, frameOffset.y, 0.0f);
-    }
-    Matrix translation;
-    Matrix scaling;
-    MakeTranslationMatrix(translation, offset);
-    MakeScaleMatrix(scaling, Vector3(sx, h, 0.0f));
-    Matrix m;
-    MultiplyMatrix(m, translation, scaling);
-    TransposeMatrix(textureMatrix, m);
+    const bool flipped = IsFlagSet(FLIP);
+    textureMatrix = Matrix();
+    // Flipped, u runs backwards from the frame's right edge: mirrored within the frame.
+    textureMatrix.At(0, 0) = flipped ? -w : w;
+    textureMatrix.At(1, 1) = h;
+    textureMatrix.At(3, 0) = flipped ? w + frameOffset.x : frameOffset.x;
+    textureMatrix.At(3, 1) = frameOffset.y;
+    textureMatrix.At(3, 2) = flipped ? 0.0f : frameOffset.z;
 }
 }
