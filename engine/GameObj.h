@@ -21,7 +21,6 @@ enum GAMEOBJ_FLAG : unsigned
     IN_DRAW_LIST = 3,  // kept by UpdateVisibility only
     FIXED_TEXTURE = 4, // the owner sets the texture matrix itself
     ALWAYS_UPDATE = 5, // rebuild the world matrix every frame (tweens write fields directly)
-    FIRST_CLASS_FLAG = 6,
 };
 
 // GameObj::type, stored in level and type-record files; carried and saved, acted on only by the editor.
