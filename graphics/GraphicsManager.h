@@ -5,8 +5,9 @@
 // font managers) eases the blur, updates the camera and computes the view radius culling uses. Each
 // frame the loop calls CheckDevice, BeginScene, gGameObjectManager.DrawWorldLayers, DrawTweakBars and
 // RenderFrame, which runs the mask and post passes, draws the layers above 10 and presents.
-// Matrices follow the row-vector convention (p' = p * M); the vertex shader turns the result into GL
-// clip space, so every position and size in world units holds as the game was tuned.
+// Matrices follow the row-vector convention (p' = p * M) with the game's own projection and view;
+// only the depth range is turned into GL's, so every position and size in world units holds as the
+// game was tuned. It must never draw outside the frame steps above (the splash runs the same ones).
 #pragma once
 
 #include <list>
