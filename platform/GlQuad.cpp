@@ -33,8 +33,10 @@ constexpr GLuint kTexCoord = 1;
 constexpr GLuint kAlpha = 2;
 constexpr GLuint kColour = 3;
 constexpr size_t kFirstCapacity = 256;
+constexpr size_t kVertexStoreQuads = 16384; // runs are written one after another until it is full
 
-void Reserve(QuadMesh& mesh, size_t quads)
+// Index buffer for runs of up to `quads` quads; every run starts its corners at index 0.
+void ReserveIndices(QuadMesh& mesh, size_t quads)
 {
     std::vector<unsigned> indices;
     indices.reserve(quads * 6);
@@ -43,8 +45,17 @@ void Reserve(QuadMesh& mesh, size_t quads)
             indices.push_back(q * 4 + corner);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.indexBuffer);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(unsigned), indices.data(), GL_STATIC_DRAW);
-    mesh.capacity = quads;
-    mesh.vertices.resize(quads * 4 * sizeof(QuadVertex));
+    mesh.indexCapacity = quads;
+}
+
+// A fresh vertex store of at least `quads` quads; the old one stays with the draws that use it.
+void RenewVertices(QuadMesh& mesh, size_t quads)
+{
+    mesh.vertexCapacity = std::max(quads, mesh.vertexCapacity);
+    glBindBuffer(GL_ARRAY_BUFFER, mesh.vertexBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.vertexCapacity * 4 * sizeof(QuadVertex)), nullptr,
+                 GL_STREAM_DRAW);
+    mesh.vertexUsed = 0;
 }
 }
 
@@ -60,8 +71,8 @@ bool CreateQuadMesh(QuadMesh& out)
         return false;
     }
     glBindVertexArray(out.vertexArray);
-    Reserve(out, kFirstCapacity);
-    glBindBuffer(GL_ARRAY_BUFFER, out.vertexBuffer);
+    ReserveIndices(out, kFirstCapacity);
+    RenewVertices(out, kVertexStoreQuads);
     glEnableVertexAttribArray(kClip);
     glVertexAttribPointer(kClip, 4, GL_FLOAT, GL_FALSE, sizeof(QuadVertex), nullptr);
     glEnableVertexAttribArray(kTexCoord);
@@ -92,14 +103,24 @@ void DrawQuadInstances(QuadMesh& mesh, const QuadInstance* instances, size_t cou
     if (!mesh.vertexArray || count == 0)
         return;
     glBindVertexArray(mesh.vertexArray);
-    if (count > mesh.capacity)
-        Reserve(mesh, std::max(count, mesh.capacity * 2));
+    if (count > mesh.indexCapacity)
+        ReserveIndices(mesh, std::max(count, mesh.indexCapacity * 2));
+    glBindBuffer(GL_ARRAY_BUFFER, mesh.vertexBuffer);
+    if (mesh.vertexUsed + count > mesh.vertexCapacity)
+        RenewVertices(mesh, count);
+    // Each run goes into store nobody has drawn from since the store was renewed, so it is written
+    // without waiting for earlier draws.
+    const GLintptr offset = static_cast<GLintptr>(mesh.vertexUsed * 4 * sizeof(QuadVertex));
+    const GLsizeiptr bytes = static_cast<GLsizeiptr>(count * 4 * sizeof(QuadVertex));
+    auto* out = static_cast<QuadVertex*>(glMapBufferRange(
+        GL_ARRAY_BUFFER, offset, bytes, GL_MAP_WRITE_BIT | GL_MAP_UNSYNCHRONIZED_BIT | GL_MAP_INVALIDATE_RANGE_BIT));
+    if (!out)
+        return;
     // Row-vector form: a point (x, y, z, 1) lands on x * row0 + y * row1 + z * row2 + row3. The quad
     // lies in z = 0, so a corner (cx, cy) of the world matrix W lands on
     // centre + cx * across + cy * up, with across = W row 0 * VP, up = W row 1 * VP and
     // centre = W row 3 * VP.
     const float* vp = viewProjection;
-    auto* out = reinterpret_cast<QuadVertex*>(mesh.vertices.data());
     for (size_t i = 0; i < count; ++i)
     {
         const QuadInstance& q = instances[i];
@@ -122,9 +143,9 @@ void DrawQuadInstances(QuadMesh& mesh, const QuadInstance* instances, size_t cou
             ++out;
         }
     }
-    glBindBuffer(GL_ARRAY_BUFFER, mesh.vertexBuffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(count * 4 * sizeof(QuadVertex)), mesh.vertices.data(),
-                 GL_STREAM_DRAW);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count * 6), GL_UNSIGNED_INT, nullptr);
+    glUnmapBuffer(GL_ARRAY_BUFFER);
+    glDrawElementsBaseVertex(GL_TRIANGLES, static_cast<GLsizei>(count * 6), GL_UNSIGNED_INT, nullptr,
+                             static_cast<GLint>(mesh.vertexUsed * 4));
+    mesh.vertexUsed += count;
 }
 }

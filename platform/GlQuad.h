@@ -6,7 +6,6 @@
 #pragma once
 
 #include <cstddef>
-#include <vector>
 
 namespace platform
 {
@@ -15,8 +14,9 @@ struct QuadMesh
     unsigned vertexArray = 0;
     unsigned vertexBuffer = 0;
     unsigned indexBuffer = 0;
-    size_t capacity = 0;                 // quads
-    std::vector<unsigned char> vertices; // scratch, reused every draw
+    size_t indexCapacity = 0;  // quads one draw can hold
+    size_t vertexCapacity = 0; // quads the vertex store holds
+    size_t vertexUsed = 0;     // quads written since it was renewed
 };
 
 // What one quad needs, packed small because every sprite of a run goes through it each frame:
