@@ -1,6 +1,7 @@
 #include "engine/AnimatedProp.h"
 
 #include "engine/GameObjectManager.h"
+#include "engine/ObjectLists.h"
 
 namespace nameAnimatedPropClass
 {
@@ -12,21 +13,14 @@ AnimatedPropClass::AnimatedPropClass(const std::string& name_, int textureType_,
 
 void AnimatedPropClass::Init()
 {
-    gGameObjectManager.RegisteredObjects.push_back(this);
-    gGameObjectManager.DrawableObjects.push_back(this);
+    ListObject(this);
     gGameObjectManager.MobileObjects.push_back(this);
 }
 
 void AnimatedPropClass::Free()
 {
-    gGameObjectManager.RegisteredObjects.remove(this);
-    gGameObjectManager.DrawableObjects.remove(this);
-    if (IsFlagSet(IN_DRAW_LIST))
-        gGameObjectManager.RemoveFromDrawList(this);
-    else
-        gGameObjectManager.RemoveFromCulledList(this);
     gGameObjectManager.MobileObjects.remove(this);
-    gGameObjectManager.AllObjects.remove(this);
+    UnlistObject(this);
 }
 
 AnimatedPropClass* AnimatedPropClass::Create(const std::string& name, int textureType, int layer,

@@ -1,6 +1,7 @@
 #include "engine/AnimationObj.h"
 
 #include "engine/GameObjectManager.h"
+#include "engine/ObjectLists.h"
 #include "engine/ProcessManager.h"
 #include "engine/StateManager.h"
 
@@ -24,8 +25,7 @@ AnimationObjClass::AnimationObjClass(const std::string& name_, int textureType_,
 void AnimationObjClass::Init()
 {
     loopsDone = gProcessManager.PlayAnimation(this, "idle", true);
-    gGameObjectManager.RegisteredObjects.push_back(this);
-    gGameObjectManager.DrawableObjects.push_back(this);
+    ListObject(this);
     gGameObjectManager.MobileObjects.push_back(this);
 }
 
@@ -38,14 +38,8 @@ void AnimationObjClass::Free()
     }
     gProcessManager.RemoveAnimation(this);
     loopsDone = nullptr;
-    gGameObjectManager.RegisteredObjects.remove(this);
-    gGameObjectManager.DrawableObjects.remove(this);
-    if (IsFlagSet(IN_DRAW_LIST))
-        gGameObjectManager.RemoveFromDrawList(this);
-    else
-        gGameObjectManager.RemoveFromCulledList(this);
     gGameObjectManager.MobileObjects.remove(this);
-    gGameObjectManager.AllObjects.remove(this);
+    UnlistObject(this);
 }
 
 AnimationObjClass* AnimationObjClass::Create(const std::string& name, int textureType, int layer,

@@ -5,6 +5,7 @@
 
 #include "engine/CollisionManager.h"
 #include "engine/GameObjectManager.h"
+#include "engine/ObjectLists.h"
 #include "engine/ProcessManager.h"
 #include "engine/ShapeSprite.h"
 #include "graphics/TextureTypes.h"
@@ -43,11 +44,7 @@ void ReleaseDebugSprite(ShapeClass*& sprite)
     if (!sprite)
         return;
     gCollisionManager.debugSprites.remove(sprite);
-    gGameObjectManager.DrawableObjects.remove(sprite);
-    if (sprite->IsFlagSet(IN_DRAW_LIST))
-        gGameObjectManager.RemoveFromDrawList(sprite);
-    else
-        gGameObjectManager.RemoveFromCulledList(sprite);
+    StopDrawing(sprite);
     gProcessManager.RemoveAnimation(sprite);
     delete sprite;
     sprite = nullptr;

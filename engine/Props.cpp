@@ -3,6 +3,7 @@
 #include "engine/CollisionManager.h"
 #include "engine/GameObjectManager.h"
 #include "engine/ObjectInfo.h"
+#include "engine/ObjectLists.h"
 #include "data/ParticleFile.h"
 #include "graphics/GraphicsManager.h"
 
@@ -57,8 +58,7 @@ void PropsClass::StartSpores()
 
 void PropsClass::Init()
 {
-    gGameObjectManager.RegisteredObjects.push_back(this);
-    gGameObjectManager.DrawableObjects.push_back(this);
+    ListObject(this);
 }
 
 void PropsClass::Free()
@@ -78,13 +78,7 @@ void PropsClass::Free()
         DestroyCollMesh(safeBox);
         safeBox = nullptr;
     }
-    gGameObjectManager.RegisteredObjects.remove(this);
-    gGameObjectManager.DrawableObjects.remove(this);
-    if (IsFlagSet(IN_DRAW_LIST))
-        gGameObjectManager.RemoveFromDrawList(this);
-    else
-        gGameObjectManager.RemoveFromCulledList(this);
-    gGameObjectManager.AllObjects.remove(this);
+    UnlistObject(this);
 }
 
 nameBaseObject::BaseObj* PropsClass::Create(void* record)

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/GameObjectManager.h"
+#include "engine/ObjectLists.h"
 #include "graphics/TextureTypes.h"
 
 Vector3 gLineStart;
@@ -28,19 +29,12 @@ ShapeClass::~ShapeClass()
 
 void ShapeClass::Init()
 {
-    gGameObjectManager.RegisteredObjects.push_back(this);
-    gGameObjectManager.DrawableObjects.push_back(this);
+    ListObject(this);
 }
 
 void ShapeClass::Free()
 {
-    gGameObjectManager.RegisteredObjects.remove(this);
-    gGameObjectManager.DrawableObjects.remove(this);
-    if (IsFlagSet(IN_DRAW_LIST))
-        gGameObjectManager.RemoveFromDrawList(this);
-    else
-        gGameObjectManager.RemoveFromCulledList(this);
-    gGameObjectManager.AllObjects.remove(this);
+    UnlistObject(this);
 }
 }
 

@@ -1,7 +1,7 @@
 #include "graphics/HealthBar.h"
 
-
 #include "engine/GameObjectManager.h"
+#include "engine/ObjectLists.h"
 #include "engine/ProcessManager.h"
 #include "engine/StateManager.h"
 #include "engine/TimeManager.h"
@@ -43,20 +43,12 @@ ObjectHUD* ObjectHUD::Create(const std::string& name, int textureType, const Vec
 void ObjectHUD::Init()
 {
     gProcessManager.PlayAnimation(this, "idle", true);
-    gGameObjectManager.RegisteredObjects.push_back(this);
-    gGameObjectManager.DrawableObjects.push_back(this);
+    ListObject(this);
 }
 
 void ObjectHUD::Free()
 {
-    auto& manager = gGameObjectManager;
-    manager.AllObjects.remove(this);
-    manager.DrawableObjects.remove(this);
-    if (IsFlagSet(IN_DRAW_LIST))
-        manager.RemoveFromDrawList(this);
-    else
-        manager.RemoveFromCulledList(this);
-    manager.RegisteredObjects.remove(this);
+    UnlistObject(this);
     gProcessManager.RemoveAnimation(this);
 }
 

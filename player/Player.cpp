@@ -6,6 +6,7 @@
 #include "engine/CollisionManager.h"
 #include "engine/Factory.h"
 #include "engine/ObjectInfo.h"
+#include "engine/ObjectLists.h"
 #include "engine/GameObjectManager.h"
 #include "engine/GameStateManager.h"
 #include "engine/InputManager.h"
@@ -194,8 +195,7 @@ void Player::Init()
 {
     animLoops = gProcessManager.PlayAnimation(this, "idle", true);
     gGameObjectManager.castToPlayer = &CastToPlayer;
-    gGameObjectManager.RegisteredObjects.push_back(this);
-    gGameObjectManager.DrawableObjects.push_back(this);
+    ListObject(this);
     gGameObjectManager.MobileObjects.push_back(this);
 }
 
@@ -224,14 +224,8 @@ void Player::Free()
         delete hud;
         hud = nullptr;
     }
-    gGameObjectManager.RegisteredObjects.remove(this);
-    gGameObjectManager.DrawableObjects.remove(this);
-    if (IsFlagSet(IN_DRAW_LIST))
-        gGameObjectManager.RemoveFromDrawList(this);
-    else
-        gGameObjectManager.RemoveFromCulledList(this);
     gGameObjectManager.MobileObjects.remove(this);
-    gGameObjectManager.AllObjects.remove(this);
+    UnlistObject(this);
     // Nothing may keep pointing at a hero that is gone.
     if (gGameStateManager.player == this)
         gGameStateManager.player = nullptr;

@@ -5,6 +5,7 @@
 #include "engine/Camera.h"
 #include "engine/CollisionManager.h"
 #include "engine/GameObjectManager.h"
+#include "engine/ObjectLists.h"
 #include "engine/TimeManager.h"
 #include "graphics/GraphicsManager.h"
 #include "graphics/ParticleSystem.h"
@@ -59,8 +60,7 @@ SoulPiece::~SoulPiece() = default;
 
 void SoulPiece::Init()
 {
-    gGameObjectManager.RegisteredObjects.push_back(this);
-    gGameObjectManager.DrawableObjects.push_back(this);
+    ListObject(this);
     gGameObjectManager.MobileObjects.push_back(this);
 }
 
@@ -83,14 +83,8 @@ void SoulPiece::Free()
     gGraphicsManager.particles.RemoveEmitter(coreEmitter);
     gGraphicsManager.particles.RemoveEmitter(outerEmitter);
     coreEmitter = outerEmitter = nullptr;
-    gGameObjectManager.RegisteredObjects.remove(this);
-    gGameObjectManager.DrawableObjects.remove(this);
-    if (IsFlagSet(IN_DRAW_LIST))
-        gGameObjectManager.RemoveFromDrawList(this);
-    else
-        gGameObjectManager.RemoveFromCulledList(this);
     gGameObjectManager.MobileObjects.remove(this);
-    gGameObjectManager.AllObjects.remove(this);
+    UnlistObject(this);
 }
 
 Vector3* SoulPiece::GetPosition()

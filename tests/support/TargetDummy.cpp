@@ -2,6 +2,7 @@
 
 #include "engine/CollisionManager.h"
 #include "engine/GameObjectManager.h"
+#include "engine/ObjectLists.h"
 
 namespace
 {
@@ -30,8 +31,7 @@ bool TargetDummy::TakeDamage(float damage, const Vector3* knockback, int slam, b
 
 void TargetDummy::Init()
 {
-    gGameObjectManager.RegisteredObjects.push_back(this);
-    gGameObjectManager.DrawableObjects.push_back(this);
+    ListObject(this);
     gGameObjectManager.MobileObjects.push_back(this);
 }
 
@@ -39,14 +39,8 @@ void TargetDummy::Free()
 {
     DestroyCollMesh(hurtCircle);
     hurtCircle = nullptr;
-    gGameObjectManager.RegisteredObjects.remove(this);
-    gGameObjectManager.DrawableObjects.remove(this);
-    if (IsFlagSet(IN_DRAW_LIST))
-        gGameObjectManager.RemoveFromDrawList(this);
-    else
-        gGameObjectManager.RemoveFromCulledList(this);
     gGameObjectManager.MobileObjects.remove(this);
-    gGameObjectManager.AllObjects.remove(this);
+    UnlistObject(this);
 }
 
 TargetDummy* TargetDummy::Create(const Vector3& at, float hurtRadius, float startHealth)

@@ -7,6 +7,7 @@
 
 #include "engine/Camera.h"
 #include "engine/GameObjectManager.h"
+#include "engine/ObjectLists.h"
 #include "graphics/GraphicsManager.h"
 
 class TestSprite : public nameGameObj::GameObj
@@ -21,19 +22,12 @@ public:
 
     void Init() override
     {
-        gGameObjectManager.RegisteredObjects.push_back(this);
-        gGameObjectManager.DrawableObjects.push_back(this);
+        ListObject(this);
     }
 
     void Free() override
     {
-        gGameObjectManager.RegisteredObjects.remove(this);
-        gGameObjectManager.DrawableObjects.remove(this);
-        if (IsFlagSet(IN_DRAW_LIST))
-            gGameObjectManager.RemoveFromDrawList(this);
-        else
-            gGameObjectManager.RemoveFromCulledList(this);
-        gGameObjectManager.AllObjects.remove(this);
+        UnlistObject(this);
     }
 };
 
