@@ -13,6 +13,7 @@
 #include "graphics/ResourceManager.h"
 #include "platform/Image.h"
 #include "platform/TweakBar.h"
+#include "support/Artifacts.h"
 #include "support/TestSprite.h"
 
 namespace
@@ -52,13 +53,6 @@ Rgb WorldPixel(const platform::Image& image, float x, float y)
     int py = 0;
     ToPixel(x - kCameraX, y, px, py);
     return PixelAt(image, px, py);
-}
-
-void SaveArtifact(const platform::Image& image, const std::string& name)
-{
-    const char* folder = std::getenv("QRV_TEST_ARTIFACTS");
-    if (folder)
-        platform::SavePngFile(std::string(folder) + "/" + name, image);
 }
 
 class RenderGlTest : public ::testing::Test

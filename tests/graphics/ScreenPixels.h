@@ -3,10 +3,9 @@
 #pragma once
 
 #include <cmath>
-#include <cstdlib>
-#include <string>
 
 #include "platform/Image.h"
+#include "support/Artifacts.h"
 
 struct ScreenPixel
 {
@@ -40,10 +39,4 @@ inline int BrightPixels(const platform::Image& image, float left, float bottom, 
         }
     }
     return count;
-}
-
-inline void SaveArtifact(const platform::Image& image, const std::string& name)
-{
-    if (const char* folder = std::getenv("QRV_TEST_ARTIFACTS"))
-        platform::SavePngFile(std::string(folder) + "/" + name, image);
 }

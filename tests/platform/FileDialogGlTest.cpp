@@ -2,8 +2,6 @@
 // and is gone once cancelled.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "engine/Engine.h"
 #include "engine/GameObjectManager.h"
 #include "graphics/GraphicsManager.h"
@@ -11,6 +9,7 @@
 #include "platform/FileDialog.h"
 #include "platform/Image.h"
 #include "platform/TweakBar.h"
+#include "support/Artifacts.h"
 
 namespace
 {
@@ -43,8 +42,7 @@ TEST(FileDialogGlTest, OpenDialogShowsOverTheSceneUntilCancelled)
     });
     DrawFrame();
     const platform::Image open = DrawFrame();
-    if (const char* folder = std::getenv("QRV_TEST_ARTIFACTS"))
-        platform::SavePngFile(std::string(folder) + "/file_dialog.png", open);
+    SaveArtifact(open, "file_dialog.png");
     EXPECT_NE(open.pixels, plain.pixels);
 
     platform::ActiveFileDialog()->Cancel();

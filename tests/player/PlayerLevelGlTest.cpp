@@ -14,6 +14,7 @@
 #include "graphics/ResourceManager.h"
 #include "platform/Image.h"
 #include "support/PlayerWorld.h"
+#include "support/ShippedGraphics.h"
 #include "support/TargetDummy.h"
 
 #include "graphics/ScreenPixels.h"
@@ -45,23 +46,8 @@ constexpr int kRecordingFrames = 170;
 class PlayerLevelGlTest : public PlayerWorld
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        gEngine.ReadConfigFile("./bin/data/config.txt");
-        gEngine.config["fullScreen"] = "0";
-        gEngine.config["screenWidth"] = std::to_string(kWidth);
-        gEngine.config["screenHeight"] = std::to_string(kHeight);
-        gGraphicsManager.StartUp();
-        gFontManager.StartUp();
-        gResourceManager.firstStartUp = false;
-        gResourceManager.StartUp();
-    }
-
-    static void TearDownTestSuite()
-    {
-        gResourceManager.ReleaseAll();
-        gGraphicsManager.ShutDown();
-    }
+    static void SetUpTestSuite() { StartShippedGraphics(kWidth, kHeight); }
+    static void TearDownTestSuite() { StopShippedGraphics(); }
 
     // The level runs with the graphics manager's own camera rather than the headless world's.
     void SetUp() override

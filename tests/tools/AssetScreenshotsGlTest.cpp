@@ -3,7 +3,6 @@
 // is saved as a test artifact (QRV_TEST_ARTIFACTS) and checked where a fault would show.
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -20,6 +19,8 @@
 #include "graphics/ResourceManager.h"
 #include "graphics/TextItem.h"
 #include "platform/Image.h"
+#include "support/Artifacts.h"
+#include "support/ShippedGraphics.h"
 #include "support/TestSprite.h"
 
 namespace
@@ -48,33 +49,11 @@ Rgb ScreenPixel(const platform::Image& image, float x, float y)
     return PixelAt(image, int(std::lround(kWidth / 2.0f + x * sx)), int(std::lround(kHeight / 2.0f - y * sy)));
 }
 
-void SaveArtifact(const platform::Image& image, const std::string& name)
-{
-    const char* folder = std::getenv("QRV_TEST_ARTIFACTS");
-    platform::SavePngFile(std::string(folder ? folder : ".") + "/" + name, image);
-}
-
 class AssetScreenshotsGlTest : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        gEngine.ReadConfigFile("./bin/data/config.txt");
-        gEngine.config["fullScreen"] = "0";
-        gEngine.config["screenWidth"] = std::to_string(kWidth);
-        gEngine.config["screenHeight"] = std::to_string(kHeight);
-        gGraphicsManager.StartUp();
-        gFontManager.StartUp();
-        // The splash of the first start-up has tests of its own; these load on the main thread.
-        gResourceManager.firstStartUp = false;
-        gResourceManager.StartUp();
-    }
-
-    static void TearDownTestSuite()
-    {
-        gResourceManager.ReleaseAll();
-        gGraphicsManager.ShutDown();
-    }
+    static void SetUpTestSuite() { StartShippedGraphics(kWidth, kHeight); }
+    static void TearDownTestSuite() { StopShippedGraphics(); }
 
     void TearDown() override
     {
