@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <iostream>
+#include <list>
+#include <map>
 
 #include "data/LevelFileReader.h"
 #include "data/LevelFileWriter.h"
@@ -35,6 +37,31 @@ BaseObj* Place(const char* factory, const std::string& kind, void* record, const
     }
     if (auto* drawn = dynamic_cast<GameObj*>(object))
         drawn->SetFlag(FLIP, entry.flipHorizontal);
+    return object;
+}
+
+// A copy of the entry's kind record taking the level's layer and position: a copy, so this level's
+// layer and position never become the kind's for later spawns.
+template <typename Record>
+Record RecordAt(std::map<std::string, Record>& table, const LevelObjectEntry& entry)
+{
+    Record info = table[entry.objectName];
+    info.LayerType = entry.gameLayer;
+    info.Position.x = entry.position.x;
+    info.Position.y = entry.position.y;
+    return info;
+}
+
+// Places the object and lists it with the level's objects and in the list of its own kind.
+template <typename Record>
+BaseObj* PlaceListed(const char* factory, Record& info, const LevelObjectEntry& entry, std::list<BaseObj*>& kindList)
+{
+    BaseObj* object = Place(factory, info.Name, &info, entry);
+    if (object)
+    {
+        gGameStateManager.levelObjects.push_back(object);
+        kindList.push_back(object);
+    }
     return object;
 }
 
@@ -164,17 +191,9 @@ bool LoadLevelEnemies(const std::string& base)
     auto& game = gGameStateManager;
     for (const LevelObjectEntry& entry : entries)
     {
-        // A copy, so this level's layer and position never become the kind's for later spawns.
-        EnemyInfo info = gEnemyInfoTable[entry.objectName];
-        info.LayerType = entry.gameLayer;
-        info.Position.x = entry.position.x;
-        info.Position.y = entry.position.y;
-        BaseObj* enemy = Place(kEnemyFactory, info.Name, &info, entry);
-        if (!enemy)
-            continue;
-        game.levelObjects.push_back(enemy);
-        game.levelEnemies.push_back(enemy);
-        game.startPositions[enemy] = *enemy->GetPosition();
+        EnemyInfo info = RecordAt(gEnemyInfoTable, entry);
+        if (BaseObj* enemy = PlaceListed(kEnemyFactory, info, entry, game.levelEnemies))
+            game.startPositions[enemy] = *enemy->GetPosition();
     }
     return true;
 }
@@ -207,15 +226,8 @@ bool LoadLevelEvents(const std::string& base)
     auto& game = gGameStateManager;
     for (const LevelObjectEntry& entry : entries)
     {
-        EventInfo info = gEventInfoTable[entry.objectName];
-        info.LayerType = entry.gameLayer;
-        info.Position.x = entry.position.x;
-        info.Position.y = entry.position.y;
-        BaseObj* object = Place(kEventObjFactory, info.Name, &info, entry);
-        if (!object)
-            continue;
-        game.levelObjects.push_back(object);
-        game.levelEvents.push_back(object);
+        EventInfo info = RecordAt(gEventInfoTable, entry);
+        PlaceListed(kEventObjFactory, info, entry, game.levelEvents);
     }
     return true;
 }
@@ -231,18 +243,11 @@ bool LoadLevelDestructibles(const std::string& base)
     auto& game = gGameStateManager;
     for (const LevelObjectEntry& entry : entries)
     {
-        DestructInfo info = gDestructInfoTable[entry.objectName];
-        info.LayerType = entry.gameLayer;
-        info.Position.x = entry.position.x;
-        info.Position.y = entry.position.y;
+        DestructInfo info = RecordAt(gDestructInfoTable, entry);
         info.Scale.x = entry.scale.x;
         info.Scale.y = entry.scale.y;
         info.Rotation = entry.direction;
-        BaseObj* block = Place(kDestructibleObjFactory, info.Name, &info, entry);
-        if (!block)
-            continue;
-        game.levelObjects.push_back(block);
-        game.levelDestructibles.push_back(block);
+        PlaceListed(kDestructibleObjFactory, info, entry, game.levelDestructibles);
     }
     return true;
 }
