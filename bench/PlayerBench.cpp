@@ -72,6 +72,10 @@ void OneFrame(int frame)
 }
 }
 
+// The counting allocator pairs malloc with free; once inlined, GCC can no longer see that every
+// pointer freed here came from this operator new and warns about a mismatch that is not there.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
 void* operator new(std::size_t size)
 {
     ++gAllocations;

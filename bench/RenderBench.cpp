@@ -17,6 +17,7 @@
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/GameObjectManager.h"
+#include "engine/ObjectLists.h"
 #include "graphics/GraphicsManager.h"
 #include "graphics/ResourceManager.h"
 #include "platform/GlDevice.h"
@@ -96,11 +97,7 @@ public:
     void Init() override { gGameObjectManager.DrawableObjects.push_back(this); }
     void Free() override
     {
-        gGameObjectManager.DrawableObjects.remove(this);
-        if (IsFlagSet(IN_DRAW_LIST))
-            gGameObjectManager.RemoveFromDrawList(this);
-        else
-            gGameObjectManager.RemoveFromCulledList(this);
+        StopDrawing(this);
         gGameObjectManager.AllObjects.remove(this);
     }
 };
