@@ -156,8 +156,7 @@ const char* SkillDescription(int skill, int synchroLevel)
         "Increases the maximum number of souls the Daro can hold at one time.",
         "Increases the maximum number of souls the Daro can charge.",
         "Increases the duration of the buff given by charging the souls.",
-        "Daro gains bonus attack, move speed and defense when he has souls stored. However, this will slowly burn "
-        "the souls out.",
+        "Daro gains bonus attack, move speed and defense when he has souls stored. However, this will slowly burn the souls out.",
         "Daro can now gain the effects of the first and second soul charged. The buff duration is shorten though",
         "Daro reduces the damage taken.",
         "Daro gains a boost in his attack damage.",
