@@ -122,7 +122,6 @@ void GameStateManager::ClearLevel()
         camera->followed = nullptr;
     gGameObjectManager.DestroyAll(false);
     gCollisionManager.DestroyLevelLines();
-    gCollisionManager.DestroyLevelLines();
     // Every trigger watches a position of the level (the player's): none may outlive it.
     gEventManager.ClearEvents();
     bgProp = bgProp2 = levelLineProp = fgProp = fgProp2 = mgProp = mgProp2 = spareProp = nullptr;

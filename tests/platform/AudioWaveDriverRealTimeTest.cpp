@@ -75,10 +75,22 @@ std::vector<LoudRun> FindLoudRuns(const TestWav::Pcm& pcm)
         LoudRun run;
         run.start = static_cast<double>(runStart) / pcm.sampleRate;
         run.length = static_cast<double>(runEnd - runStart) / pcm.sampleRate;
-        int crossings = 0;
+        // Pitch from the span between the first and last upward zero crossings: the run's own edges
+        // are only known to a window, which on a short sound would bend the pitch by a few percent.
+        int64_t firstUp = -1, lastUp = -1;
+        int upCrossings = 0;
         for (int64_t f = runStart + 1; f < runEnd; ++f)
-            crossings += (pcm.samples[f * pcm.channels] >= 0) != (pcm.samples[(f - 1) * pcm.channels] >= 0);
-        run.hz = crossings / 2.0 / run.length;
+        {
+            if (pcm.samples[(f - 1) * pcm.channels] < 0 && pcm.samples[f * pcm.channels] >= 0)
+            {
+                if (firstUp < 0)
+                    firstUp = f;
+                lastUp = f;
+                ++upCrossings;
+            }
+        }
+        if (upCrossings > 1)
+            run.hz = (upCrossings - 1) * static_cast<double>(pcm.sampleRate) / static_cast<double>(lastUp - firstUp);
         runs.push_back(run);
     };
     for (int64_t at = 0; at + window <= pcm.Frames(); at += window)
