@@ -138,9 +138,10 @@ Player::Player(PlayerInfo info)
     BuildStateMachine();
     CreateEffects();
 
+    // The text list is sorted as items join it, so the layer comes first.
+    gComboTextItem.layer = kComboTextLayer;
     gFontManager.AddText(&gComboTextItem);
     gComboTextItem.visible = true;
-    gComboTextItem.layer = kComboTextLayer;
     gComboTextItem.scale = kComboTextScale;
     gComboTextItem.position = kComboTextPosition;
     gComboTextItem.lineLength = kComboTextLineLength;

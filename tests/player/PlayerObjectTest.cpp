@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 
 #include "engine/CollMesh.h"
 #include "engine/Props.h"
+#include "graphics/FontManager.h"
 #include "support/PlayerWorld.h"
 
 namespace
@@ -82,4 +84,19 @@ TEST_F(PlayerObjectTest, TheLevelTeardownLeavesNothingPointingAtTheHero)
     EXPECT_EQ(gGameStateManager.player, nullptr);
     EXPECT_EQ(gGraphicsManager.camera->followed, nullptr);
     EXPECT_EQ(gGameObjectManager.FindPlayer("Vesker"), nullptr);
+}
+
+TEST_F(PlayerObjectTest, TheComboTextJoinsTheTextListInItsLayersPlace)
+{
+    // The first hero of a run finds the combo text still on layer 0.
+    gComboTextItem.layer = 0;
+    TextItem lowerText;
+    lowerText.layer = 12;
+    gFontManager.AddText(&lowerText);
+    MakePlayer();
+    std::vector<TextItem*>& texts = gFontManager.textList;
+    EXPECT_TRUE(std::is_sorted(texts.begin(), texts.end(),
+                               [](const TextItem* a, const TextItem* b) { return a->layer < b->layer; }));
+    gGameObjectManager.DestroyAll(false);
+    texts.erase(std::find(texts.begin(), texts.end(), &lowerText));
 }
