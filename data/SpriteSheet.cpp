@@ -75,6 +75,8 @@ SpriteSheetRead ReadSpriteSheet(const std::string& path, SpriteSheetLayout& layo
         }
         if (!frameFields.Ok())
             return Refuse(path, "frame " + std::to_string(i) + ": " + frameFields.Fault());
+        if (i == 0 && (read.frameSize.x <= 0.0f || read.frameSize.y <= 0.0f))
+            return Refuse(path, "the frame size is not positive");
         read.frameOffsets.emplace_back(static_cast<float>(x / width), static_cast<float>(y / height), 0.0f);
         read.frameTimes.push_back(kImportedFrameTime);
     }

@@ -41,6 +41,8 @@ TEST(SpriteSheetTest, UnusableDescriptionsChangeNothing)
         {"zero sheet width", ReplaceOnce(good, "\"w\": 512", "\"w\": 0")},
         {"sheet width not an integer", ReplaceOnce(good, "\"w\": 512", "\"w\": 512.5")},
         {"first frame without its size", ReplaceOnce(good, ", \"w\": 128, \"h\": 128", "")},
+        {"zero frame width", ReplaceOnce(good, "\"w\": 128", "\"w\": 0")},
+        {"negative frame height", ReplaceOnce(good, "\"h\": 128", "\"h\": -128")},
         {"later frame without y", ReplaceOnce(good, "\"x\": 128, \"y\": 0", "\"x\": 128")},
     };
     for (const Case& c : cases)
