@@ -65,11 +65,15 @@ std::string ReportsOf(Read read)
     return ::testing::internal::GetCapturedStderr();
 }
 
-// Every sprite description of the sprite folder, as the loader thread reads it.
-std::map<int, ResourceManager::LoadedSprite> SpriteFolder()
+// Every sprite description the store holds after start-up: the start-up files, then the sprite
+// folder as the loader thread reads it (a later file of a type replaces an earlier one).
+std::map<int, ResourceManager::LoadedSprite> StoredSprites()
 {
     std::map<int, ResourceManager::LoadedSprite> sprites;
-    for (const fs::path& path : FilesIn("bin/data/sprite_data", ".json"))
+    std::vector<fs::path> files = FilesIn("bin/data/start_up_data", ".json");
+    const std::vector<fs::path> folder = FilesIn("bin/data/sprite_data", ".json");
+    files.insert(files.end(), folder.begin(), folder.end());
+    for (const fs::path& path : files)
     {
         ResourceManager::LoadedSprite sprite;
         if (ResourceManager::ResourceManager::ReadSpriteFile("./" + path.string(), sprite) ==
@@ -188,7 +192,7 @@ TEST(DataCheckTest, EveryTextureTypeTheGameDrawsHasItsAnimations)
         {600, {}}, {601, {}},
         {999, {}},
     };
-    const std::map<int, ResourceManager::LoadedSprite> sprites = SpriteFolder();
+    const std::map<int, ResourceManager::LoadedSprite> sprites = StoredSprites();
     for (const auto& [type, names] : required)
     {
         const auto found = sprites.find(type);
@@ -200,7 +204,7 @@ TEST(DataCheckTest, EveryTextureTypeTheGameDrawsHasItsAnimations)
 
 TEST(DataCheckTest, TheLandingSlamFramesLieInsideTheDownSlash)
 {
-    const std::map<int, ResourceManager::LoadedSprite> sprites = SpriteFolder();
+    const std::map<int, ResourceManager::LoadedSprite> sprites = StoredSprites();
     ASSERT_EQ(sprites.count(2), 1u);
     const AnimationRange downSlash = sprites.at(2).info.animations.at("downSlash");
     EXPECT_LE(downSlash.x, 43.0f);
@@ -256,7 +260,7 @@ TEST(DataCheckTest, SoundListNamesDecodableSoundsForEverySoundTheGamePlays)
 
 TEST(DataCheckTest, ParticleEffectFilesLoadAndDrawExistingTextures)
 {
-    const std::map<int, ResourceManager::LoadedSprite> sprites = SpriteFolder();
+    const std::map<int, ResourceManager::LoadedSprite> sprites = StoredSprites();
     for (const char* name : {"levelUp.json", "webPlayer.json", "mushroom.json"})
     {
         ParticleConfig config;
@@ -337,7 +341,7 @@ TEST(DataCheckTest, TutorialLevelFilesLoadWithOnePlayerStartInsideTheCamerasReac
         }
     });
     EXPECT_EQ(reports, "");
-    const std::map<int, ResourceManager::LoadedSprite> sprites = SpriteFolder();
+    const std::map<int, ResourceManager::LoadedSprite> sprites = StoredSprites();
     int starts = 0;
     for (const LevelObjectEntry& entry : props)
     {
@@ -460,7 +464,7 @@ TEST(DataCheckTest, EveryDataFileTheCodeNamesIsShipped)
 TEST(DataCheckTest, EveryAnimationAndSoundTheCodePlaysHasItsData)
 {
     std::set<std::string> animations;
-    for (const auto& [type, sprite] : SpriteFolder())
+    for (const auto& [type, sprite] : StoredSprites())
         for (const auto& [name, range] : sprite.info.animations)
             animations.insert(name);
     const std::vector<std::string> sources = GameSources();

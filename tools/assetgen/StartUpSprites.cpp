@@ -114,9 +114,6 @@ void GenerateStartUpSprites(Output& out)
     SpriteSheet collision(403, "collision_box.png", 64, 64, 6, 1);
     DrawCollisionFrames(collision);
     collision.Write(out, "data/start_up_data/collisionBox.json");
-    // Also in the sprite folder: a device reset reloads only that folder and the font, and the debug
-    // sprites must keep their picture through it.
-    out.WriteText(SpriteDataPath("collisionBox"), collision.DescriptionJson());
 }
 
 } // namespace assetgen
