@@ -17,6 +17,7 @@ int main(int argc, char** argv)
     assetgen::GenerateTutorialLevel(out);
     assetgen::GenerateTutorialArt(out);
     assetgen::GenerateSounds(out);
+    out.Finish();
     if (!out.Ok())
     {
         std::cerr << "qrv_assetgen: some files could not be written\n";

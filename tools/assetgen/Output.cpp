@@ -52,6 +52,32 @@ void Output::WriteBytes(const std::string& relativePath, const std::vector<std::
     }
 }
 
+void Output::AddSound(int index, const std::string& file, int kind, const std::vector<std::uint8_t>& wavBytes)
+{
+    if (soundLines.count(index))
+    {
+        std::cerr << "sound index " << index << " given twice\n";
+        ok = false;
+        return;
+    }
+    WriteBytes("sounds/" + file, wavBytes);
+    soundLines[index] = std::to_string(index) + " " + file + " " + std::to_string(kind) + "\n";
+}
+
+void Output::AddDialogue(const std::string& sections)
+{
+    dialogue += sections;
+}
+
+void Output::Finish()
+{
+    std::string list;
+    for (const auto& line : soundLines)
+        list += line.second;
+    WriteText("data/sound_list.txt", list);
+    WriteText("data/dialog/vor_iriv_ezire.txt", dialogue);
+}
+
 std::string Num(double value)
 {
     // Values are computed in float; nine significant digits keep every float exact, and the shortest

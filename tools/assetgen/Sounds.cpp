@@ -2,7 +2,6 @@
 // its index: 0 light slash, 1 heavy slash and hit spark, 2 jump, 3 rising slash, 4 level up, 6 dash,
 // 62 hurt; 10 the cave's music (a stream that loops).
 #include <cmath>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -231,13 +230,8 @@ void GenerateSounds(Output& out)
         {4, "level_up.wav", 1, LevelUp},        {6, "dash.wav", 1, Dash},
         {10, "cave_theme.wav", 0, CaveTheme},   {62, "hurt.wav", 1, Hurt},
     };
-    std::ostringstream list;
     for (const Entry& e : entries)
-    {
-        out.WriteBytes(std::string("sounds/") + e.file, WavBytes(e.make()));
-        list << e.index << " " << e.file << " " << e.kind << "\n";
-    }
-    out.WriteText("data/sound_list.txt", list.str());
+        out.AddSound(e.index, e.file, e.kind, WavBytes(e.make()));
 }
 
 } // namespace assetgen

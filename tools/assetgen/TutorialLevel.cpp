@@ -222,7 +222,7 @@ void GenerateTutorialLevel(Output& out)
     out.WriteText(base + "_Event.json", "{\n\"Event\": [\n]\n}\n");
     out.WriteText(base + "_DestructibleObject.json", "{\n\"DestructObj\": [\n]\n}\n");
     out.WriteText(base + "_Textures.json", TexturesFile());
-    out.WriteText("data/dialog/vor_iriv_ezire.txt", kDialogue);
+    out.AddDialogue(kDialogue);
 }
 
 } // namespace assetgen
