@@ -21,8 +21,6 @@
 #include "graphics/GraphicsManager.h"
 #include "graphics/ResourceManager.h"
 #include "graphics/SceneManager.h"
-#include "player/Inventory.h"
-#include "player/SoulManager.h"
 
 namespace
 {
@@ -120,26 +118,6 @@ std::string Engine::GetConfigString(const std::string& key, const std::string& f
 {
     const std::string* value = FindConfigValue(key, "\"" + fallback + "\"");
     return value != nullptr ? *value : fallback;
-}
-
-void Engine::RegisterManagers()
-{
-    subsystems[SubsystemIds::Time] = &gTimeManager;
-    subsystems[SubsystemIds::Log] = &gLogManager;
-    subsystems[SubsystemIds::Input] = &gInputManager;
-    subsystems[SubsystemIds::Resource] = &gResourceManager;
-    subsystems[SubsystemIds::Graphics] = &gGraphicsManager;
-    subsystems[SubsystemIds::GameState] = &gGameStateManager;
-    subsystems[SubsystemIds::Font] = &gFontManager;
-    subsystems[SubsystemIds::Process] = &gProcessManager;
-    subsystems[SubsystemIds::GameObject] = &gGameObjectManager;
-    subsystems[SubsystemIds::State] = &gStateManager;
-    subsystems[SubsystemIds::Collision] = &gCollisionManager;
-    subsystems[SubsystemIds::Scene] = &gSceneManager;
-    subsystems[SubsystemIds::Event] = &gEventManager;
-    subsystems[SubsystemIds::Sound] = &gSoundManager;
-    subsystems[SubsystemIds::Soul] = &gSoulManager;
-    subsystems[SubsystemIds::Inventory] = &gInventory;
 }
 
 void Engine::StartUpAll()

@@ -29,7 +29,7 @@ public:
     float GetConfigFloat(const std::string& key, float fallback) const;
     std::string GetConfigString(const std::string& key, const std::string& fallback) const;
 
-    // Puts every manager of the game into subsystems under its id.
+    // Puts every manager of the game into subsystems under its id (defined beside the globals, in game/).
     void RegisterManagers();
 
     void StartUpAll();

@@ -1,6 +1,7 @@
-// The manager globals, defined in one translation unit so they are built in this order and destroyed
-// in the reverse one. The process-wide records, factories and type tables are built before these:
-// they are defined in translation units that construct without needing any manager.
+// The manager globals and their registration with the engine, defined in one translation unit so they
+// are built in this order and destroyed in the reverse one. The process-wide records, factories and
+// type tables are built before these: they are defined in translation units that construct without
+// needing any manager.
 #include "engine/Engine.h"
 #include "engine/TimeManager.h"
 #include "engine/LogManager.h"
@@ -36,3 +37,23 @@ nameEventManager::EventManager gEventManager;
 nameSoulPower::SoulManager gSoulManager;
 nameSoundManager::SoundManager gSoundManager;
 nameInventory::Inventory gInventory;
+
+void Engine::RegisterManagers()
+{
+    subsystems[SubsystemIds::Time] = &gTimeManager;
+    subsystems[SubsystemIds::Log] = &gLogManager;
+    subsystems[SubsystemIds::Input] = &gInputManager;
+    subsystems[SubsystemIds::Resource] = &gResourceManager;
+    subsystems[SubsystemIds::Graphics] = &gGraphicsManager;
+    subsystems[SubsystemIds::GameState] = &gGameStateManager;
+    subsystems[SubsystemIds::Font] = &gFontManager;
+    subsystems[SubsystemIds::Process] = &gProcessManager;
+    subsystems[SubsystemIds::GameObject] = &gGameObjectManager;
+    subsystems[SubsystemIds::State] = &gStateManager;
+    subsystems[SubsystemIds::Collision] = &gCollisionManager;
+    subsystems[SubsystemIds::Scene] = &gSceneManager;
+    subsystems[SubsystemIds::Event] = &gEventManager;
+    subsystems[SubsystemIds::Sound] = &gSoundManager;
+    subsystems[SubsystemIds::Soul] = &gSoulManager;
+    subsystems[SubsystemIds::Inventory] = &gInventory;
+}
