@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "Generators.h"
+#include "ParticleEffectFile.h"
 #include "PlayerRecord.h"
+#include "RecordJson.h"
 
 namespace assetgen
 {
@@ -14,21 +16,16 @@ namespace assetgen
 namespace
 {
 
-std::string Xy(float x, float y)
-{
-    return "{\"x\": " + Num(x) + ", \"y\" : " + Num(y) + "}";
-}
-
 void WritePlayerRecord(Output& out)
 {
     // Movement numbers: a jump of 62 units per second rises about 10.7 units under the gravity of 180,
     // so one jump clears the tutorial's 9-unit steps and two clear the higher ledges.
-    const std::vector<std::pair<std::string, std::string>> keys = {
+    const RecordKeys keys = {
         {"GameObjType", "6"},
         {"TextureType", "2"},
         {"LayerType", "4"},
-        {"Position", Xy(0, 0)},
-        {"Scale", Xy(kPlayerScale, kPlayerScale)},
+        {"Position", XyJson(0, 0)},
+        {"Scale", XyJson(kPlayerScale, kPlayerScale)},
         {"Rotation", "0.0"},
         {"Speed", "20.0"},
         {"JumpPow", "62.0"},
@@ -52,21 +49,16 @@ void WritePlayerRecord(Output& out)
         {"UpdateGravity", "true"},
         {"AirSlash", "false"},
         {"Name", "\"Vesker\""},
-        {"PlayerCirclePos", Xy(0, kPlayerFeetOffsetY)},
+        {"PlayerCirclePos", XyJson(0, kPlayerFeetOffsetY)},
         {"PlayerCircleRadius", Num(kPlayerFeetRadius)},
-        {"PlayerSwordCirclePos", Xy(4.5f, -0.5f)},
+        {"PlayerSwordCirclePos", XyJson(4.5f, -0.5f)},
         {"PlayerSwordCircleRadius", "3.5"},
-        {"PlayerBodyCirclePos", Xy(0, -0.8f)},
+        {"PlayerBodyCirclePos", XyJson(0, -0.8f)},
         {"PlayerBodyCircleRadius", "2.6"},
-        {"PlayerAOECirclePos", Xy(0, -0.5f)},
+        {"PlayerAOECirclePos", XyJson(0, -0.5f)},
         {"PlayerAOERadius", "7.0"},
     };
-    std::ostringstream json;
-    json << "{\n\"PlayerInfo\": {\n";
-    for (size_t i = 0; i < keys.size(); ++i)
-        json << "\t\"" << keys[i].first << "\": " << keys[i].second << (i + 1 < keys.size() ? ",\n" : "\n");
-    json << "}\n}\n";
-    out.WriteText("data/player_data/player.json", json.str());
+    out.WriteText("data/player_data/player.json", RecordJson("PlayerInfo", keys));
 }
 
 struct Kind
@@ -114,74 +106,11 @@ void WriteCharts(Output& out)
     out.WriteText("data/enemy_data/SoulChart.txt", souls.str());
 }
 
-// One particle effect in the particle editor's layout: every member, in the editor's order.
-struct Effect
-{
-    int spawnPos, spawnVel, updateVel, texture, layer, blend;
-    unsigned modulation;
-    float radiusX, radiusY, directionLow, directionHigh, speedLow, speedHigh;
-    int perTick;
-    float timePerTick, lifeTime, gravity;
-    bool scaleOut;
-    int scaleOutType;
-    float scaleOutDur, scaleLow, scaleHigh, scaleRate;
-    int opacityIn, opacityOut;
-    bool fadeIn;
-    float fadeInDur, fadeInRate;
-    bool fadeOut;
-    float fadeOutDur, fadeOutRate, opacityMin, opacityMax, opacityStart;
-};
-
-std::string EffectJson(const Effect& e)
-{
-    std::ostringstream json;
-    auto line = [&](const char* key, const std::string& value, bool last = false) {
-        json << "\"" << key << "\"\t   : " << value << (last ? "\n" : ",\n");
-    };
-    auto flag = [](bool b) { return std::string(b ? "true" : "false"); };
-    json << "{\n\"ParticleData\": \n{\n";
-    line("SpawnPosType", std::to_string(e.spawnPos));
-    line("SpawnVelType", std::to_string(e.spawnVel));
-    line("UpdateVelType", std::to_string(e.updateVel));
-    line("TextureType", std::to_string(e.texture));
-    line("Layer", std::to_string(e.layer));
-    line("BlendMode", std::to_string(e.blend));
-    line("Modulation", std::to_string(e.modulation));
-    json << "\"Radius\"\t   :  " << Xy(e.radiusX, e.radiusY) << ",\n";
-    line("DirectionLow", Num(e.directionLow));
-    line("DirectionHigh", Num(e.directionHigh));
-    line("SpeedLow", Num(e.speedLow));
-    line("SpeedHigh", Num(e.speedHigh));
-    line("ParticlePerTick", std::to_string(e.perTick));
-    line("TimePerTick", Num(e.timePerTick));
-    line("LifeTime", Num(e.lifeTime));
-    line("Gravity", Num(e.gravity));
-    line("ScaleOutBool", flag(e.scaleOut));
-    line("ScaleOutType", std::to_string(e.scaleOutType));
-    line("ScaleOutDur", Num(e.scaleOutDur));
-    line("ScaleLow", Num(e.scaleLow));
-    line("ScaleHigh", Num(e.scaleHigh));
-    line("ScaleRate", Num(e.scaleRate));
-    line("OpacityInType", std::to_string(e.opacityIn));
-    line("OpacityOutType", std::to_string(e.opacityOut));
-    line("FadeInBool", flag(e.fadeIn));
-    line("FadeInDur", Num(e.fadeInDur));
-    line("FadeInRate", Num(e.fadeInRate));
-    line("FadeOutBool", flag(e.fadeOut));
-    line("FadeOutDur", Num(e.fadeOutDur));
-    line("FadeOutRate", Num(e.fadeOutRate));
-    line("OpacityMin", Num(e.opacityMin));
-    line("OpacityMax", Num(e.opacityMax));
-    line("OpacityStart", Num(e.opacityStart), true);
-    json << "}\n}\n";
-    return json.str();
-}
-
 void WriteParticleEffects(Output& out)
 {
     // The level-up sparkle: a ring of golden motes around the hero that drift upwards and fade. The
     // emitter has 20 slots, so a burst is kept small.
-    Effect levelUp{};
+    ParticleEffect levelUp{};
     levelUp.spawnPos = 4; // CIRCLE_LINE
     levelUp.spawnVel = 0; // ALL_DIRECTION
     levelUp.updateVel = 1; // RAY_WITH_GRAVITY; a negative gravity lifts
@@ -211,10 +140,10 @@ void WriteParticleEffects(Output& out)
     levelUp.fadeOutRate = 5.0f;
     levelUp.opacityMax = 1.0f;
     levelUp.opacityStart = 0.2f;
-    out.WriteText("data/particle_data/levelUp.json", EffectJson(levelUp));
+    out.WriteText("data/particle_data/levelUp.json", ParticleEffectJson(levelUp));
 
     // Caught in a web: pale threads shaken loose around the hero while he struggles.
-    Effect web{};
+    ParticleEffect web{};
     web.spawnPos = 3; // CIRCLE_FILL
     web.spawnVel = 1; // RANGE_DIRECTION
     web.updateVel = 1; // RAY_WITH_GRAVITY
@@ -245,12 +174,12 @@ void WriteParticleEffects(Output& out)
     web.fadeOutRate = 6.0f;
     web.opacityMax = 0.9f;
     web.opacityStart = 0.3f;
-    out.WriteText("data/particle_data/webPlayer.json", EffectJson(web));
+    out.WriteText("data/particle_data/webPlayer.json", ParticleEffectJson(web));
 
     // A glowing mushroom: the prop's own picture laid over it again, additively, swelling softly and
     // fading, one at a time (the game gives each mushroom a ring of two slots and sets the texture
     // and size from the prop).
-    Effect mushroom{};
+    ParticleEffect mushroom{};
     mushroom.spawnPos = 0; // POINT
     mushroom.spawnVel = 3; // ZERO
     mushroom.updateVel = 0; // RAY
@@ -275,7 +204,7 @@ void WriteParticleEffects(Output& out)
     mushroom.fadeOutRate = 3.0f;
     mushroom.opacityMax = 0.6f;
     mushroom.opacityStart = 0.0f;
-    out.WriteText("data/particle_data/mushroom.json", EffectJson(mushroom));
+    out.WriteText("data/particle_data/mushroom.json", ParticleEffectJson(mushroom));
 }
 
 } // namespace

@@ -153,4 +153,36 @@ std::vector<std::uint8_t> WavBytes(const Samples& samples)
     return bytes;
 }
 
+// Filtered noise whose band glides from one frequency to another: the sound of a blade in the air.
+Samples Swish(float seconds, float fromHz, float toHz, std::uint32_t seed, float damping)
+{
+    Samples s = Silence(seconds);
+    Noise32 noise(seed);
+    Svf filter;
+    for (size_t i = 0; i < s.size(); ++i)
+    {
+        const float t = float(i) / kSampleRate;
+        const float u = t / seconds;
+        const float cutoff = fromHz * std::pow(toHz / fromHz, u);
+        const float envelope = std::min(1.0f, t / 0.012f) * std::pow(1.0f - u, 1.6f);
+        s[i] = filter.Step(noise.Next(), cutoff, damping).band * envelope;
+    }
+    return s;
+}
+
+// A tone that glides in pitch and dies away: thumps, rings and blips.
+Samples Glide(float seconds, float fromHz, float toHz, float decaySeconds, float (*wave)(float))
+{
+    Samples s = Silence(seconds);
+    float phase = 0.0f;
+    for (size_t i = 0; i < s.size(); ++i)
+    {
+        const float t = float(i) / kSampleRate;
+        const float hz = fromHz * std::pow(toHz / fromHz, t / seconds);
+        phase += hz / kSampleRate;
+        s[i] = wave(phase) * std::exp(-t / decaySeconds) * std::min(1.0f, t / 0.004f);
+    }
+    return s;
+}
+
 } // namespace assetgen

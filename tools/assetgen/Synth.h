@@ -61,6 +61,12 @@ void WrapTail(Samples& samples, size_t loopLength);
 // Short fades at both ends, so a one-shot effect never starts or stops with a click.
 void Declick(Samples& samples, float seconds);
 
+// Filtered noise whose band glides from one frequency to another over the sound, fading out: a blade
+// in the air, a rush of flame, a hiss.
+Samples Swish(float seconds, float fromHz, float toHz, std::uint32_t seed, float damping = 0.6f);
+// A tone that glides in pitch and dies away: thumps, rings and blips.
+Samples Glide(float seconds, float fromHz, float toHz, float decaySeconds, float (*wave)(float));
+
 // 16-bit PCM mono WAV bytes.
 std::vector<std::uint8_t> WavBytes(const Samples& samples);
 
