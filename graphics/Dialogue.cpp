@@ -59,7 +59,11 @@ void SceneManager::StartDialogue(const std::string& section)
     {
         camera->clampToBounds = false;
         savedTargetZoom = camera->targetZoom;
-        savedZoomRate = camera->zoomRate;
+        // A dialogue that follows one whose text is still dropping away keeps the rate from before
+        // that one: the current rate is still the dialogue's own.
+        if (!holdingZoomRate)
+            savedZoomRate = camera->zoomRate;
+        holdingZoomRate = true;
         camera->zoomRate = kDialogueZoomRate;
         camera->targetZoom = kDialogueZoom;
         camera->followOffset.x = kDialogueFollowOffsetX;
@@ -159,9 +163,18 @@ void SceneManager::EndDialogue()
 
 void SceneManager::OnDialogueTextHidden(void*)
 {
+    // A dialogue that started meanwhile keeps its own rate and gives the saved one back at its end.
+    if (dialogueActive)
+        return;
+    RestoreZoomRate();
+    dialogueText.visible = false;
+}
+
+void SceneManager::RestoreZoomRate()
+{
     if (Camera::Camera* camera = gGraphicsManager.camera)
         camera->zoomRate = savedZoomRate;
-    dialogueText.visible = false;
+    holdingZoomRate = false;
 }
 
 void SceneManager::CloseDialogueNow()
@@ -177,9 +190,9 @@ void SceneManager::CloseDialogueNow()
     {
         camera->clampToBounds = true;
         camera->targetZoom = savedTargetZoom;
-        camera->zoomRate = savedZoomRate;
         camera->followOffset.x = 0.0f;
     }
+    RestoreZoomRate();
     dialogueActive = false;
 }
 }

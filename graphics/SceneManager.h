@@ -97,6 +97,7 @@ public:
     namePropsClass::PropsClass* portraits[2] = {nullptr, nullptr};
     float savedTargetZoom = 60.0f;
     float savedZoomRate = 10.0f;
+    bool holdingZoomRate = false; // savedZoomRate is waiting to go back to the camera
     bool dialogueActive = false;
     int leftPortrait = 0;
     int rightPortrait = 0;
@@ -118,6 +119,7 @@ private:
     void UpdateLevelUp(float dt);
     // Closes an open dialogue at once: its box, handler, camera settings and portraits.
     void CloseDialogueNow();
+    void RestoreZoomRate();
 
     bool fadingToState = false;
 };

@@ -263,3 +263,25 @@ TEST_F(SceneManagerTest, FloatingNumbersBannerAndReminderRunInTheUpdate)
     EXPECT_FALSE(scene.banner.active);
     gPlayerData.SkillPoints = 0;
 }
+
+TEST_F(SceneManagerTest, ADialogueRightAfterAnotherGivesBackTheZoomRateFromBeforeBoth)
+{
+    Camera::Camera& camera = *gGraphicsManager.camera;
+    camera.zoomRate = 10.0f;
+    auto playThrough = [this] {
+        WaitForBox();
+        while (scene.dialogueActive)
+            Confirm();
+    };
+    scene.StartDialogue("#intro");
+    playThrough();
+    // The first one's text is still dropping away when the next one starts.
+    EXPECT_FLOAT_EQ(camera.zoomRate, 3.0f);
+    scene.StartDialogue("#intro");
+    Frames(300);
+    EXPECT_FLOAT_EQ(camera.zoomRate, 3.0f);
+    EXPECT_TRUE(scene.dialogueText.visible);
+    playThrough();
+    Frames(300);
+    EXPECT_FLOAT_EQ(camera.zoomRate, 10.0f);
+}
