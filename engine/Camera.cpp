@@ -53,6 +53,10 @@ unsigned short RumbleSpeed(float amplitude)
 void Camera::Update()
 {
     const float dt = static_cast<float>(gTimeManager.deltaTime);
+    // Losing the followed object (the level ended, the player went) ends a running shake: nothing
+    // would ever take its last step, and the pad would rumble on through the menus.
+    if (!followed && shaking)
+        EndShake();
     if (followed)
     {
         if (!shaking)
@@ -94,6 +98,8 @@ void Camera::Update()
 
 void Camera::UpdateFollowTarget()
 {
+    if (!followed)
+        return;
     const Vector3& followedPosition = followed->position;
     target = Vector3(followedPosition.x + followOffset.x, followedPosition.y + followOffset.y,
                      followedPosition.z + followOffset.z);
@@ -125,8 +131,20 @@ void Camera::StartShake(float amplitude, float period, unsigned steps, int kind)
     NextShakeStep();
 }
 
+void Camera::EndShake()
+{
+    shaking = false;
+    shakeAmplitude = 0.0f;
+    gInputManager.SetVibration(0, 0);
+}
+
 void Camera::NextShakeStep()
 {
+    if (!followed)
+    {
+        EndShake();
+        return;
+    }
     shakeStep += 1;
     const float total = static_cast<float>(shakeSteps) * shakePeriod;
     const float elapsed = static_cast<float>(shakeStep) * shakePeriod + shakeTimer;

@@ -22,14 +22,17 @@ public:
     Vector3* GetPosition() override;
 
     void Update() override;
-    // target := followed position + followOffset, without moving. Needs a followed object.
+    // target := followed position + followOffset, without moving; nothing without a followed object.
     void UpdateFollowTarget();
     // Jumps onto the clamped target at once when clamping is on; otherwise does nothing.
     void SnapToTarget();
     // A stronger shake replaces a running weaker one; a weaker or equal one is ignored, and nothing
     // shakes while no object is followed.
     void StartShake(float amplitude, float period, unsigned steps, int kind);
+    // Without a followed object the shake ends instead.
     void NextShakeStep();
+    // Stops a shake and the pad's motors at once; the next shake of any strength starts afresh.
+    void EndShake();
 
     bool clampToBounds = false;
     Vector3 boundsTopLeft;     // x: left, y: top

@@ -151,13 +151,8 @@ void Engine::UpdateAll()
         if (Subsystem* manager = Registered(subsystems, id))
             manager->Update();
     }
-    // The actors' own behaviour. The next entry is taken first, so an actor may free itself.
-    std::list<nameMobileObj::MobileObj*>& movers = gGameObjectManager.MobileObjects;
-    for (auto entry = movers.begin(); entry != movers.end();)
-    {
-        nameMobileObj::MobileObj* mover = *entry++;
-        mover->Update();
-    }
+    // The actors' own behaviour: an actor may free itself or any other mover on the way.
+    gGameObjectManager.MobileObjects.ForEach([](nameMobileObj::MobileObj* mover) { mover->Update(); });
     for (SubsystemId id : EngineOrder::kUpdateAfterMovement)
     {
         if (Subsystem* manager = Registered(subsystems, id))

@@ -37,6 +37,7 @@ void EventManager::RemoveEvent(int id)
 
 void EventManager::ClearEvents()
 {
+    ++clearCount;
     events.clear();
     eventRemovals = {};
 }
@@ -132,19 +133,24 @@ void EventManager::Update()
             events.erase(event);
     }
 
-    for (ProximityEvent& event : events)
+    const unsigned clearsBefore = clearCount;
+    for (auto event = events.begin(); event != events.end(); ++event)
     {
-        const float dx = event.point.x - event.tracked->x;
-        const float dy = event.point.y - event.tracked->y;
+        const float dx = event->point.x - event->tracked->x;
+        const float dy = event->point.y - event->tracked->y;
         // Strictly inside: a position exactly at the radius does not fire.
-        if (!(event.radius * event.radius > dx * dx + dy * dy))
+        if (!(event->radius * event->radius > dx * dx + dy * dy))
             continue;
-        if (event.condition && !event.condition())
+        if (event->condition && !event->condition())
             continue;
-        const int id = event.id;
-        if (event.action)
-            event.action(nullptr);
-        eventRemovals.push(id);
+        // Queued before the action and the action copied: an action that ends the level clears the
+        // list, this trigger and its removal with it, and the walk must stop there.
+        eventRemovals.push(event->id);
+        const EventCallback action = event->action;
+        if (action)
+            action(nullptr);
+        if (clearCount != clearsBefore)
+            return;
     }
 }
 }

@@ -82,6 +82,9 @@ public:
 
 private:
     void RunInputHandlers();
+
+    // Counts ClearEvents calls, so the trigger walk sees an action that emptied the list under it.
+    unsigned clearCount = 0;
     // The top handlers' ids, gathered before any runs: a handler that pushes another must not shift
     // the ones still to run this frame.
     std::vector<int> handlersToRun;

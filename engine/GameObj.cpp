@@ -5,6 +5,7 @@
 
 #include "engine/Camera.h"
 #include "engine/GameObjectManager.h"
+#include "engine/ProcessManager.h"
 #include "graphics/GraphicsManager.h"
 #include "graphics/ResourceManager.h"
 
@@ -34,6 +35,7 @@ GameObj::GameObj(int type_, int textureType_, int layer_, const Vector3& scale_,
 GameObj::~GameObj()
 {
     gGraphicsManager.ForgetMaskObject(this);
+    gProcessManager.ForgetObject(this);
 }
 
 Vector3* GameObj::GetPosition()

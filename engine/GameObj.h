@@ -70,7 +70,8 @@ class GameObj : public virtual nameBaseObject::BaseObj
 {
 public:
     GameObj(int type_, int textureType_, int layer_, const Vector3& scale_, float rotation_);
-    // Also drops a mask entry the renderer may still hold for the object.
+    // Also drops a mask entry the renderer may still hold for the object, and its animation and
+    // tweens, whichever way it was destroyed.
     ~GameObj() override;
 
     Vector3* GetPosition() override;

@@ -39,13 +39,16 @@ void GameObjectManager::Update()
     // The visibility test moves objects between DrawList and CulledList, never out of DrawableObjects.
     for (GameObj* object : DrawableObjects)
         object->UpdateVisibility();
+    // Actors switch texture by writing textureType; the runs need the list in order again before
+    // this frame draws. Usually in order already, so one pass checks it.
+    if (!std::is_sorted(DrawList.begin(), DrawList.end(), DrawsBefore))
+        DrawList.sort(DrawsBefore);
     for (GameObj* object : DrawList)
         object->UpdateTransform();
     if (updateSouls)
         updateSouls();
     // Moving after the rebuild: a frame shows where objects stood before this frame's movement.
-    for (nameMobileObj::MobileObj* object : MobileObjects)
-        object->Move();
+    MobileObjects.ForEach([](nameMobileObj::MobileObj* object) { object->Move(); });
 }
 
 void GameObjectManager::AddToDrawList(GameObj* object)

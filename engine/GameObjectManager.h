@@ -15,6 +15,7 @@
 #include "engine/BaseObj.h"
 #include "engine/GameObj.h"
 #include "engine/MobileObj.h"
+#include "engine/MoverList.h"
 #include "engine/Subsystem.h"
 
 namespace namePlayer
@@ -76,7 +77,7 @@ public:
     std::list<nameGameObj::GameObj*> DrawableObjects;
     std::list<nameGameObj::GameObj*> DrawList;
     std::list<nameGameObj::GameObj*> CulledList;
-    std::list<nameMobileObj::MobileObj*> MobileObjects;
+    MoverList MobileObjects;
     std::list<nameBaseObject::BaseObj*> DestroyQueue;
     DrawListIterator OverlayStart;
 

@@ -117,9 +117,13 @@ void GameStateManager::ClearLevel()
     levelObjects.clear();
     levelEnemies.clear();
     levelDestructibles.clear();
-    // The camera lets go before the objects go, so it never follows a deleted one.
+    // The camera lets go before the objects go, so it never follows a deleted one, and a shake the
+    // level started stops with the pad's motors.
     if (camera != nullptr)
+    {
         camera->followed = nullptr;
+        camera->EndShake();
+    }
     gGameObjectManager.DestroyAll(false);
     gCollisionManager.DestroyLevelLines();
     // Every trigger watches a position of the level (the player's): none may outlive it.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/EventManager.h"
 #include "engine/GameObj.h"
@@ -163,6 +164,31 @@ void ProcessManager::RemoveAnimation(GameObj* object)
         return;
     gTimeManager.StopTimer(&found->second.timer);
     animations.erase(found);
+}
+
+void ProcessManager::ForgetObject(const GameObj* object)
+{
+    const auto found = animations.find(const_cast<GameObj*>(object));
+    if (found != animations.end())
+    {
+        gTimeManager.StopTimer(&found->second.timer);
+        animations.erase(found);
+    }
+    // A plain tween on one of the object's fields names no object: it is found by where its float is.
+    const auto inside = [](const void* at, const void* first, std::size_t size) {
+        const auto address = reinterpret_cast<std::uintptr_t>(at);
+        const auto start = reinterpret_cast<std::uintptr_t>(first);
+        return address >= start && address < start + size;
+    };
+    const Vector3* position = &object->position;
+    for (auto tween = tweens.begin(); tween != tweens.end();)
+    {
+        if (tween->object == object || inside(tween->value, object, sizeof(GameObj)) ||
+            inside(tween->value, position, sizeof(Vector3)))
+            tween = tweens.erase(tween);
+        else
+            ++tween;
+    }
 }
 
 void ProcessManager::SetAnimationFrame(GameObj* object, const std::string& name)

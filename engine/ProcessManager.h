@@ -43,6 +43,9 @@ public:
     void SetAnimation(nameGameObj::GameObj* object, const std::string& name);
     // Must be called before an animated object is destroyed; nothing without a process.
     void RemoveAnimation(nameGameObj::GameObj* object);
+    // Drops the object's animation and every tween on it or on one of its own fields (position,
+    // scale, alpha and the rest); the object is going away. Its destructor calls this.
+    void ForgetObject(const nameGameObj::GameObj* object);
     // Shows the first frame of the range as a still picture, without a process.
     void SetAnimationFrame(nameGameObj::GameObj* object, const std::string& name);
 

@@ -72,6 +72,19 @@ void SoundManager::Update()
     musicGroup->SetVolume(musicVolume.volume * masterVolume.volume);
     effectsGroup->SetVolume(effectsVolume.volume * masterVolume.volume);
     system.Update();
+    for (SoundIndex index = 0; index < kSoundSlotCount; ++index)
+        ForgetEndedSample(index);
+}
+
+void SoundManager::ForgetEndedSample(SoundIndex index)
+{
+    // A sample's channel is free again once it has played out or was stopped, and another sound may
+    // start on it: the entry must not reach that sound.
+    if (kinds[index] != SOUND_SAMPLE || channels[index] == &silentChannel)
+        return;
+    const Audio::Channel* channel = channels[index];
+    if (channel->CurrentSound() != sounds[index] || !channel->IsPlaying())
+        channels[index] = &silentChannel;
 }
 
 void SoundManager::Play(SoundIndex index)
@@ -106,9 +119,12 @@ void SoundManager::Stop(void* indexPointer)
     SoundIndex index = *static_cast<int*>(indexPointer);
     if (!IsLoaded(index, "Stop"))
         return;
+    ForgetEndedSample(index);
     volumes[index] = 1.0f;
     channels[index]->SetVolume(1.0f);
     channels[index]->SetPaused(true);
+    if (kinds[index] == SOUND_SAMPLE)
+        channels[index] = &silentChannel;
 }
 
 void SoundManager::ToggleMasterMute()

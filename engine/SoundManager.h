@@ -63,7 +63,7 @@ public:
     std::array<Audio::Sound*, kSoundSlotCount> sounds{};
     std::array<int, kSoundSlotCount> kinds{};
     // Never null: an index without a stream of its own points at a channel that plays nothing, and a
-    // sample's index at the channel it last started on.
+    // sample's index at the channel it is playing on, until it ends or is stopped.
     std::array<Audio::Channel*, kSoundSlotCount> channels{};
     std::array<float, kSoundSlotCount> volumes{};
     int soundCount = 0;
@@ -83,6 +83,8 @@ public:
 
 private:
     bool IsLoaded(SoundIndex index, const char* caller) const;
+    // Points a sample's entry at the silent channel once its own play has ended.
+    void ForgetEndedSample(SoundIndex index);
     void ToggleMute(VolumeControl& control, bool& muted);
 
     Audio::Channel silentChannel;

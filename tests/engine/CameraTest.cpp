@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/GameStateManager.h"
 #include "engine/TimeManager.h"
+#include "support/FakePlatform.h"
 #include "support/TestSprite.h"
 
 namespace
@@ -128,4 +130,29 @@ TEST_F(CameraTest, ZoomEasesEvenWhenNothingIsFollowedAndNegativeShakesDoNotRumbl
     EXPECT_EQ(Camera::RumbleSpeed(6.4f), 6000);
     EXPECT_EQ(Camera::RumbleSpeed(-1.6f), 0);
     EXPECT_EQ(Camera::RumbleSpeed(90.0f), 65535);
+}
+
+TEST_F(CameraTest, LosingTheFollowedObjectEndsAShakeAndStopsThePad)
+{
+    FakeGamepad pad;
+    const auto shakeThenLetGo = [&](auto letGo) {
+        camera->followed = hero;
+        camera->StartShake(8.0f, 0.05f, 5, 0);
+        ASSERT_GT(pad.leftMotor, 0);
+        letGo();
+        for (int i = 0; i < 10; ++i)
+            camera->Update();
+        EXPECT_FALSE(camera->shaking);
+        EXPECT_EQ(pad.leftMotor, 0);
+        EXPECT_EQ(pad.rightMotor, 0);
+    };
+    shakeThenLetGo([&] { camera->followed = nullptr; });
+    shakeThenLetGo([&] { gGameStateManager.ClearLevel(); });
+
+    // No followed object: the target and shake steps leave the camera alone instead of reading null.
+    camera->target = Vector3(3.0f, 4.0f, 0.0f);
+    camera->UpdateFollowTarget();
+    camera->NextShakeStep();
+    EXPECT_FLOAT_EQ(camera->target.x, 3.0f);
+    EXPECT_FALSE(camera->shaking);
 }

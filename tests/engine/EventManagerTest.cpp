@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -105,6 +106,26 @@ TEST_F(EventManagerTest, ClearingTheLevelDropsEveryTrigger)
     EXPECT_TRUE(gEventManager.eventRemovals.empty());
     gEventManager.Update();
     EXPECT_EQ(fired, 0);
+}
+
+TEST_F(EventManagerTest, ATriggerWhoseActionEndsTheLevelStopsTheWalkThere)
+{
+    // The level exit: its action clears every trigger, the next one and its own capture included.
+    Vector3 player;
+    int later = 0;
+    auto levelName = std::make_shared<std::string>("next level");
+    std::string seen;
+    gEventManager.AddEvent(&player, Vector3(), [levelName, &seen](void*) {
+        gEventManager.ClearEvents();
+        seen = *levelName;
+    }, nullptr, 1.0f);
+    gEventManager.AddEvent(&player, Vector3(), [&](void*) { ++later; }, nullptr, 1.0f);
+    levelName.reset();
+    gEventManager.Update();
+    EXPECT_EQ(seen, "next level") << "the action's own captures outlive the clear";
+    EXPECT_EQ(later, 0);
+    EXPECT_TRUE(gEventManager.events.empty());
+    EXPECT_TRUE(gEventManager.eventRemovals.empty());
 }
 
 TEST_F(EventManagerTest, OnlyTheTopInputHandlerRunsUntilItIsRemoved)

@@ -1,8 +1,11 @@
+#include <functional>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "engine/Engine.h"
+#include "engine/ProcessManager.h"
 #include "support/TestSprite.h"
 
 namespace
@@ -39,6 +42,32 @@ public:
     Counted(int& deaths_) : BaseObj("Counted", Vector3()), TestSprite(1, 5), deaths(deaths_) {}
     ~Counted() override { ++deaths; }
     int& deaths;
+};
+
+// A moving actor whose behaviour the test writes.
+class Actor : public TestSprite, public nameMobileObj::MobileObj
+{
+public:
+    Actor() : BaseObj("Actor", Vector3()), TestSprite(1, 5) {}
+    void Init() override
+    {
+        TestSprite::Init();
+        gGameObjectManager.MobileObjects.push_back(this);
+    }
+    void Free() override
+    {
+        gGameObjectManager.MobileObjects.remove(this);
+        TestSprite::Free();
+    }
+    Vector3* GetPosition() override { return TestSprite::GetPosition(); }
+    void Update() override
+    {
+        ++updates;
+        if (behaviour)
+            behaviour();
+    }
+    std::function<void()> behaviour;
+    int updates = 0;
 };
 }
 
@@ -156,4 +185,69 @@ TEST_F(GameObjectManagerTest, EditorShapesGoWhileDebugSpritesAndUnseenShapesStay
     EXPECT_EQ(gGameObjectManager.DrawList.size(), 1u);
     EXPECT_EQ(gGameObjectManager.DrawList.front(), debugSprite);
     EXPECT_EQ(gGameObjectManager.AllObjects.size(), 2u) << "the never-seen shape waits for DestroyAll";
+}
+
+TEST_F(GameObjectManagerTest, AnActorMayDestroyTheNextActorOrAnyOtherDuringItsUpdate)
+{
+    std::vector<Actor*> actors;
+    for (int i = 0; i < 4; ++i)
+    {
+        actors.push_back(new Actor);
+        gGameObjectManager.AllObjects.push_back(actors.back());
+        actors.back()->Init();
+    }
+    // The first frees the one after it and the last; the third frees itself.
+    actors[0]->behaviour = [&] {
+        gGameObjectManager.QueueDestroy(actors[1]);
+        gGameObjectManager.QueueDestroy(actors[3]);
+    };
+    actors[2]->behaviour = [&] { gGameObjectManager.QueueDestroy(actors[2]); };
+    gEngine.UpdateAll();
+    EXPECT_EQ(actors[0]->updates, 1);
+    EXPECT_EQ(actors[1]->updates, 0) << "freed before its turn";
+    EXPECT_EQ(actors[2]->updates, 1);
+    EXPECT_EQ(actors[3]->updates, 0);
+    EXPECT_EQ(gGameObjectManager.MobileObjects.size(), 1u);
+    gGameObjectManager.FlushDestroyQueue();
+}
+
+TEST_F(GameObjectManagerTest, ChangingATextureTypeKeepsTheDrawListInOrderWithinTheLayer)
+{
+    Make(3, 5);
+    TestSprite* changing = Make(4, 5);
+    Make(6, 5);
+    changing->textureType = 8;
+    gGameObjectManager.Update();
+    std::vector<int> order;
+    for (const nameGameObj::GameObj* object : gGameObjectManager.DrawList)
+        order.push_back(object->textureType);
+    EXPECT_EQ(order, (std::vector<int>{3, 6, 8}));
+}
+
+TEST_F(GameObjectManagerTest, AnObjectDestroyedByAnyPathTakesItsTweensAndAnimationWithIt)
+{
+    float outsider = 0.0f;
+    const auto animateAndTween = [&](TestSprite* sprite) {
+        gProcessManager.PlayAnimation(sprite, "idle", true);
+        gProcessManager.AddObjectTween(5.0f, sprite, &sprite->scale.x, 1.0f, true);
+        gProcessManager.AddTween(0.0f, 1.0f, &sprite->alpha, true, false);
+        gProcessManager.AddTween(9.0f, 1.0f, &sprite->GetPosition()->y, true, false);
+    };
+    gProcessManager.AddTween(1.0f, 1.0f, &outsider, true, false);
+
+    TestSprite* queued = Make(4, 5);
+    animateAndTween(queued);
+    gGameObjectManager.QueueDestroy(queued);
+    gGameObjectManager.FlushDestroyQueue();
+    EXPECT_TRUE(gProcessManager.animations.empty());
+    EXPECT_EQ(gProcessManager.tweens.size(), 1u);
+
+    animateAndTween(Make(4, 5));
+    testing::internal::CaptureStdout();
+    gGameObjectManager.DestroyAll(false);
+    testing::internal::GetCapturedStdout();
+    EXPECT_TRUE(gProcessManager.animations.empty());
+    ASSERT_EQ(gProcessManager.tweens.size(), 1u);
+    EXPECT_EQ(gProcessManager.tweens.front().value, &outsider) << "other floats keep moving";
+    gProcessManager.tweens.clear();
 }

@@ -198,6 +198,29 @@ TEST_F(SoundManagerTest, EffectsStartAtOnceInTheEffectsGroupOnFreeChannels)
     EXPECT_FALSE(first->IsPlaying());
 }
 
+TEST_F(SoundManagerTest, StoppingAnEndedEffectCannotStopTheSoundNowOnItsChannel)
+{
+    StartUp();
+    constexpr SoundIndex kSwing = 20;
+    sound.AddSound("hit.wav", kSwing, nameSoundManager::SOUND_SAMPLE);
+    sound.Play(kHit);
+    Audio::Channel* hitChannel = sound.channels[kHit];
+    Run(1.0);
+    sound.Play(kSwing);
+    ASSERT_EQ(sound.channels[kSwing], hitChannel) << "the ended effect's channel is reused";
+    int index = kHit;
+    sound.Stop(&index);
+    EXPECT_TRUE(sound.channels[kSwing]->IsPlaying());
+
+    // A stopped effect lets go of its channel too.
+    index = kSwing;
+    sound.Stop(&index);
+    sound.Play(kHit);
+    index = kSwing;
+    sound.Stop(&index);
+    EXPECT_TRUE(sound.channels[kHit]->IsPlaying());
+}
+
 TEST_F(SoundManagerTest, BadIndicesAreRejectedAndChangeNothing)
 {
     StartUp();
