@@ -16,5 +16,10 @@ void GenerateRecords(Output& out);
 void GenerateTutorialLevel(Output& out);
 void GenerateTutorialArt(Output& out);
 void GenerateSounds(Output& out);
+void GenerateGroundEnemyArt(Output& out);
+void GenerateTurretEnemyArt(Output& out);
+void GenerateEnemyShotArt(Output& out);
+void GenerateGroundEnemyRecords(Output& out);
+void GenerateGroundEnemySounds(Output& out);
 
 } // namespace assetgen

@@ -17,6 +17,11 @@ int main(int argc, char** argv)
     assetgen::GenerateTutorialLevel(out);
     assetgen::GenerateTutorialArt(out);
     assetgen::GenerateSounds(out);
+    assetgen::GenerateGroundEnemyArt(out);
+    assetgen::GenerateTurretEnemyArt(out);
+    assetgen::GenerateEnemyShotArt(out);
+    assetgen::GenerateGroundEnemyRecords(out);
+    assetgen::GenerateGroundEnemySounds(out);
     out.Finish();
     if (!out.Ok())
     {
