@@ -32,6 +32,16 @@ const std::vector<CaveLevel>& CaveLevels()
           {Vector3(44.6583f, -7.07798f, 0.0f), 7.0f, kTalk},
           {Vector3(-11.7917f, -60.8463f, 0.0f), 7.0f, kTalk},
           {Vector3(175.653f, -4.95593f, 0.0f), 38.0f, GS_LEVEL1_PART1}}},
+        {GS_LEVEL1_PART1,
+         {{Vector3(53.333f, 47.8931f, 0.0f), 10.0f, kTalk}, {Vector3(64.5675f, -87.727f, 0.0f), 15.0f, GS_LEVEL1_PART2}}},
+        {GS_LEVEL1_PART2,
+         {{Vector3(74.25f, -17.0f, 0.0f), 25.0f, kTalk}, {Vector3(197.7f, -15.1f, 0.0f), 30.0f, GS_LEVEL1_PART3}}},
+        {GS_LEVEL1_PART3,
+         {{Vector3(-182.26f, 42.77f, 0.0f), 20.0f, kTalk},
+          {Vector3(-6.44188f, -9.37074f, 0.0f), 10.0f, kTalk},
+          {Vector3(-153.0f, -24.0f, 0.0f), 18.0f, GS_LEVEL1_PART4}}},
+        {GS_LEVEL1_PART4,
+         {{Vector3(185.0f, -18.0f, 0.0f), 18.0f, GS_LEVEL1_BOSS}, {Vector3(124.95f, -5.5f, 0.0f), 10.0f, kTalk}}},
     };
     return levels;
 }
@@ -65,6 +75,10 @@ TEST_F(CaveLevelsTest, EachTriggerFiresItsActionOnceAndFreeCancelsTheRest)
             StepOnto(Vector3(trigger.point.x - trigger.radius * 0.95f, trigger.point.y, 0.0f));
             if (trigger.fadesTo == kTalk)
             {
+                if (level.id == GS_LEVEL1_PART4) // the hero is set in front of the door first
+                {
+                    EXPECT_FLOAT_EQ(gGameStateManager.player->GetPosition()->x, 124.95f);
+                }
                 EXPECT_TRUE(gSceneManager.dialogueActive);
                 // The section exists in the shipped script and has lines.
                 EXPECT_LT(gSceneManager.dialog.currentLine, gSceneManager.dialog.endLine);

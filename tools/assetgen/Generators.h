@@ -15,6 +15,7 @@ void GeneratePortraits(Output& out);
 void GenerateRecords(Output& out);
 void GenerateTutorialLevel(Output& out);
 void GenerateTutorialArt(Output& out);
+void GenerateCaveLevels(Output& out);
 void GenerateSounds(Output& out);
 void GenerateGroundEnemyArt(Output& out);
 void GenerateTurretEnemyArt(Output& out);

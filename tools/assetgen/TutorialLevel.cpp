@@ -15,9 +15,11 @@ namespace assetgen
 namespace tutorial
 {
 
-const std::vector<Point>& OpenCave()
+namespace
 {
-    static const std::vector<Point> outline = {
+std::vector<Point> OpenCave()
+{
+    return {
         {-196.0f, 40.0f},   {-196.0f, -33.5f},                      // left wall
         {-118.0f, -33.5f},  {-90.0f, -26.7f},   {-40.0f, -26.7f},   // start floor, slope, sword lesson
         {-30.0f, -25.9f},   {-18.0f, -25.9f},                       // dash lesson, cliff edge
@@ -28,25 +30,25 @@ const std::vector<Point>& OpenCave()
         {150.0f, 34.0f},    {100.0f, 42.0f},    {60.0f, 38.0f},     // the ceiling, right to left
         {20.0f, 44.0f},     {-30.0f, 30.0f},    {-80.0f, 36.0f},    {-130.0f, 28.0f}, {-170.0f, 34.0f},
     };
-    return outline;
+}
 }
 
-const std::vector<Point>& RockIsland()
+const CaveShape& Shape()
 {
-    // The chimney's left side: a pillar the hero walks under and wall-jumps off.
-    static const std::vector<Point> outline = {{52.0f, 0.0f}, {40.0f, 0.0f}, {40.0f, 32.0f}, {52.0f, 32.0f}};
-    return outline;
-}
-
-const std::vector<Slab>& Slabs()
-{
-    // 9 units apart: one jump each (a jump rises about 10.7).
-    static const std::vector<Slab> slabs = {
-        {-114.0f, -100.0f, -21.0f}, // the jump lesson's slab
-        {21.0f, 33.0f, -57.7f},     {8.0f, 18.0f, -48.7f}, {21.0f, 33.0f, -39.7f},
-        {8.0f, 18.0f, -30.7f},      {22.0f, 34.0f, -21.7f},
-    };
-    return slabs;
+    static const CaveShape shape = [] {
+        CaveShape cave;
+        cave.openCave = OpenCave();
+        // The chimney's left side: a pillar the hero walks under and wall-jumps off.
+        cave.islands = {{{52.0f, 0.0f}, {40.0f, 0.0f}, {40.0f, 32.0f}, {52.0f, 32.0f}}};
+        // 9 units apart: one jump each (a jump rises about 10.7).
+        cave.slabs = {
+            {-114.0f, -100.0f, -21.0f}, // the jump lesson's slab
+            {21.0f, 33.0f, -57.7f},     {8.0f, 18.0f, -48.7f}, {21.0f, 33.0f, -39.7f},
+            {8.0f, 18.0f, -30.7f},      {22.0f, 34.0f, -21.7f},
+        };
+        return cave;
+    }();
+    return shape;
 }
 
 const std::vector<Sign>& Signs()
@@ -66,117 +68,23 @@ const std::vector<Sign>& Signs()
 namespace
 {
 
-// Numbers in the level writer's format: six significant digits, trailing zeros dropped.
-std::string Six(float value)
-{
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%g", double(value));
-    return buffer;
-}
-
-struct Line
-{
-    Point start;
-    Point end;
-};
-
-std::vector<Line> CollisionLines()
-{
-    std::vector<Line> lines;
-    auto outline = [&](const std::vector<Point>& points) {
-        for (size_t i = 0; i < points.size(); ++i)
-            lines.push_back(Line{points[i], points[(i + 1) % points.size()]});
-    };
-    outline(tutorial::OpenCave());
-    outline(tutorial::RockIsland());
-    for (const tutorial::Slab& slab : tutorial::Slabs())
-        lines.push_back(Line{{slab.left, slab.top}, {slab.right, slab.top}});
-    return lines;
-}
-
-std::string CollisionFile()
-{
-    std::ostringstream text;
-    text << "{\n\"Collision\": [\n";
-    const std::vector<Line> lines = CollisionLines();
-    for (size_t i = 0; i < lines.size(); ++i)
-    {
-        const Line& l = lines[i];
-        const float dx = l.end.x - l.start.x;
-        const float dy = l.end.y - l.start.y;
-        const float length = std::sqrt(dx * dx + dy * dy);
-        text << "{\n"
-             << "\"Start\"\t   :  {\"x\": " << Six(l.start.x) << ", \"y\" : " << Six(l.start.y) << "},\n"
-             << "\"End\"\t   :  {\"x\": " << Six(l.end.x) << ", \"y\" : " << Six(l.end.y) << "},\n"
-             << "\"Normal\"\t   :  {\"x\": " << Six(-dy / length) << ", \"y\" : " << Six(dx / length) << "} \n}"
-             << (i + 1 < lines.size() ? ",\n" : "\n");
-    }
-    text << "]\n}\n";
-    return text.str();
-}
-
-struct PropEntry
-{
-    std::string name;
-    int objectType;
-    int layer;
-    int textureType;
-    std::string factory;
-    Point position;
-    Point scale;
-};
-
-std::string ObjectEntry(const PropEntry& e)
-{
-    std::ostringstream text;
-    text << "{\n"
-         << "\"ObjectName\"\t   : \"" << e.name << "\",\n"
-         << "\"GameObject\"\t   : " << e.objectType << ",\n"
-         << "\"GameLayer\"\t   : " << e.layer << ",\n"
-         << "\"TextureType\"   : " << e.textureType << ",\n"
-         << "\"ObjectFactory\"   : \"" << e.factory << "\",\n"
-         << "\"Position\"\t   :  {\"x\": " << Six(e.position.x) << ", \"y\" : " << Six(e.position.y) << "},\n"
-         << "\"Scale\"\t\t   :  {\"x\": " << Six(e.scale.x) << ", \"y\" : " << Six(e.scale.y) << "},\n"
-         << "\"FlipHorizontal\":  false,\n"
-         << "\"Direction\"     : 0\n}";
-    return text.str();
-}
-
 constexpr int kSignLayer = 2;
 constexpr int kPlayerLayer = 4;
 
 std::string PropsFile()
 {
-    std::vector<PropEntry> props;
+    std::vector<LevelEntry> props;
     const char* names[] = {"MoveSign", "JumpSign", "SlashSign", "SoulSign", "WallSign"};
     int index = 0;
     for (const tutorial::Sign& sign : tutorial::Signs())
     {
-        props.push_back(PropEntry{names[index++], 2, kSignLayer, sign.textureType, "PropsFactory", {sign.x, sign.y},
+        props.push_back(LevelEntry{names[index++], 2, kSignLayer, sign.textureType, "PropsFactory", {sign.x, sign.y},
                                   {tutorial::kSignWidth, tutorial::kSignHeight}});
     }
     const float startY = -33.5f - kPlayerGroundY; // standing on the start floor
-    props.push_back(PropEntry{"Vesker", 6, kPlayerLayer, 2, "PlayerFactory", {tutorial::kStartX, startY},
+    props.push_back(LevelEntry{"Vesker", 6, kPlayerLayer, 2, "PlayerFactory", {tutorial::kStartX, startY},
                               {kPlayerScale, kPlayerScale}});
-    std::ostringstream text;
-    text << "{\n\"Props\": [\n";
-    for (size_t i = 0; i < props.size(); ++i)
-        text << ObjectEntry(props[i]) << (i + 1 < props.size() ? ",\n" : "\n");
-    text << "]\n}\n";
-    return text.str();
-}
-
-std::string TexturesFile()
-{
-    // The editor's list of the sprite files the placed objects use, in the order first met.
-    const char* files[] = {"moveSign.json", "jumpSign.json", "slashSign.json", "soulSign.json", "wallSign.json",
-                           "player.json"};
-    std::ostringstream text;
-    text << "{\"Texture\": [\n";
-    for (size_t i = 0; i < std::size(files); ++i)
-        text << "{\n\"fileName\"\t   : \"" << files[i] << "\"\n}" << (i + 1 < std::size(files) ? ",\n" : "\n");
-    text << "]\n}\n";
-    return text.str();
+    return LevelObjectFile("Props", props);
 }
 
 // The tutorial's lessons, one section per trigger circle. Portrait 0 is the hero (lines marked 0),
@@ -215,13 +123,14 @@ const char* kDialogue =
 void GenerateTutorialLevel(Output& out)
 {
     const std::string base = "leveldata/Level1/FinalTutorial";
-    out.WriteText(base + "_Collision.json", CollisionFile());
+    out.WriteText(base + "_Collision.json", CaveCollisionFile(tutorial::Shape()));
     out.WriteText(base + "_Props.json", PropsFile());
     // No enemies, event objects or blocks in the tutorial; the empty files keep the level readers quiet.
     out.WriteText(base + "_Enemy.json", "{\n\"Enemy\": [\n]\n}\n");
     out.WriteText(base + "_Event.json", "{\n\"Event\": [\n]\n}\n");
     out.WriteText(base + "_DestructibleObject.json", "{\n\"DestructObj\": [\n]\n}\n");
-    out.WriteText(base + "_Textures.json", TexturesFile());
+    out.WriteText(base + "_Textures.json", LevelTexturesFile({"moveSign.json", "jumpSign.json", "slashSign.json",
+                                                          "soulSign.json", "wallSign.json", "player.json"}));
     out.AddDialogue(kDialogue);
 }
 
