@@ -83,6 +83,37 @@ bool Held(int key)
 {
     return gInputManager.keys[key] && gInputManager.prevKeys[key];
 }
+
+PauseMenuHooks& RegisteredPauseMenu()
+{
+    static PauseMenuHooks hooks;
+    return hooks;
+}
+}
+
+void RegisterPauseMenu(const PauseMenuHooks& hooks)
+{
+    RegisteredPauseMenu() = hooks;
+}
+
+void SceneManager::MakePauseMenu()
+{
+    DestroyPauseMenu();
+    const PauseMenuHooks& hooks = RegisteredPauseMenu();
+    if (!hooks.create)
+        return;
+    pauseMenu = hooks.create();
+    hooks.init(*pauseMenu);
+    isPauseMenuOpen = [this] { return pauseMenu && RegisteredPauseMenu().isOpen(*pauseMenu); };
+}
+
+void SceneManager::DestroyPauseMenu()
+{
+    if (!pauseMenu)
+        return;
+    RegisteredPauseMenu().destroy(pauseMenu);
+    pauseMenu = nullptr;
+    isPauseMenuOpen = nullptr;
 }
 
 void SceneManager::MakePieces()
@@ -139,6 +170,7 @@ void SceneManager::StartUp()
     stateChangeCallback = gEventManager.RegisterCallback([this](void* state) { ApplyStateChange(state); });
 
     dialogueHandlerId = -1;
+    MakePauseMenu();
     loadingText.SetText("LOADING");
     loadingText.visible = false;
     loadingText.alpha = 0.0f;
@@ -164,6 +196,7 @@ void SceneManager::StartUp()
 
 void SceneManager::ShutDown()
 {
+    DestroyPauseMenu();
     auto& list = gFontManager.textList;
     for (auto entry = list.begin(); entry != list.end(); ++entry)
     {
@@ -193,9 +226,30 @@ void SceneManager::FadeToState(int state, float rate)
     gProcessManager.AddTween(std::numeric_limits<float>::epsilon(), kVolumeFadeSpeed, &master.volume, false, false);
     loadingText.visible = true;
     loadingText.alpha = 0.0f;
-    const float speed = RateOrOne(rate);
-    gProcessManager.AddTween(1.0f, speed, &fadeScreen->alpha, false, false, stateChangeCallback, &pendingState);
-    gProcessManager.AddTween(1.0f, speed, &loadingText.alpha, false, false);
+    stateFadeRate = RateOrOne(rate);
+    gProcessManager.AddTween(1.0f, stateFadeRate, &fadeScreen->alpha, false, false, stateChangeCallback, &pendingState);
+    gProcessManager.AddTween(1.0f, stateFadeRate, &loadingText.alpha, false, false);
+}
+
+void SceneManager::KeepStateFadeRunning()
+{
+    if (!fadingToState)
+        return;
+    const float* alpha = &fadeScreen->alpha;
+    const int callback = stateChangeCallback;
+    for (const Tween& tween : gProcessManager.tweens)
+    {
+        if (tween.value == alpha)
+        {
+            if (tween.eventId == callback)
+                return;
+            break;
+        }
+    }
+    // Someone tweened the fade screen since (a pause menu, a title card, a script's fade-in): the
+    // fade to the new state goes on from wherever the alpha stands now, and so does LOADING.
+    gProcessManager.AddTween(1.0f, stateFadeRate, &fadeScreen->alpha, false, false, stateChangeCallback, &pendingState);
+    gProcessManager.AddTween(1.0f, stateFadeRate, &loadingText.alpha, false, false);
 }
 
 void SceneManager::ApplyStateChange(void* stateId)
@@ -317,6 +371,7 @@ void SceneManager::UpdateAreaTitle(float dt)
 
 void SceneManager::Update()
 {
+    KeepStateFadeRunning();
     const float dt = gTimeManager.GetDeltaTime();
     const namePlayer::Player* player = gGameStateManager.player;
     if (player)

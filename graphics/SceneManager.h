@@ -41,18 +41,34 @@ constexpr const char* kDialogueScript = "vor_iriv_ezire";
 constexpr int kPlayerPortrait = 0;
 constexpr int kVorirodPortrait = 1;
 
+// How the pause menu is made, started, asked whether it is open and destroyed. The menus sit above
+// this layer, so they register these from their own folder; the scene manager owns the one it makes.
+struct PauseMenuHooks
+{
+    namePauseMenu::PauseMenu* (*create)() = nullptr;
+    void (*init)(namePauseMenu::PauseMenu& menu) = nullptr;
+    bool (*isOpen)(const namePauseMenu::PauseMenu& menu) = nullptr;
+    void (*destroy)(namePauseMenu::PauseMenu* menu) = nullptr;
+};
+// Safe from static initialisers. Without a registration the game runs without a pause menu.
+void RegisterPauseMenu(const PauseMenuHooks& hooks);
+
 class SceneManager : public Subsystem
 {
 public:
+    // Also makes the pause menu and starts it, once the props and texts it sits among are up.
     void StartUp() override;
-    // Takes the LOADING text off the text list.
+    // Destroys the pause menu and takes the LOADING text off the text list.
     void ShutDown() override;
     void Reserved() override {}
     void Update() override;
 
     // Fades to black, then switches to state (rate: alpha per second of real time; 0 means 1). A call
-    // repeated while the fade runs carries the running fade on; the state changes once.
+    // repeated while the fade runs carries the running fade on; the state changes once. Once begun,
+    // the change is never lost: a later tween on the fade screen's alpha only holds it up a frame.
     void FadeToState(int state, float rate);
+    // A fade to another state has begun and the state has not changed yet.
+    bool StateFadePending() const { return fadingToState; }
     // The end of the fade: every tween goes, an open dialogue is closed completely, the state is
     // requested. stateId points to the state's id.
     void ApplyStateChange(void* stateId);
@@ -81,9 +97,9 @@ public:
 
     // Levels open the pause menu only while this is set: not while a title card runs.
     bool canPause = true;
-    // The pause menu belongs to the menus, which sit above this layer: they put it here and say
-    // whether it is open, so the dialogue box ignores confirms under it.
+    // Made by the menus' registered hooks at start-up; null when none are registered. Levels toggle it.
     namePauseMenu::PauseMenu* pauseMenu = nullptr;
+    // Whether the pause menu shows, so the dialogue box ignores confirms under it; set with the menu.
     std::function<bool()> isPauseMenuOpen;
     nameAnimationObj::AnimationObjClass* levelUpSprite = nullptr;
     int dialogueTextHiddenCallback = -1;
@@ -115,6 +131,10 @@ public:
 
 private:
     void MakePieces();
+    void MakePauseMenu();
+    void DestroyPauseMenu();
+    // Puts the state fade back on the fade screen when a later tween on its alpha replaced it.
+    void KeepStateFadeRunning();
     void UpdateAreaTitle(float dt);
     void UpdateLevelUp(float dt);
     // Closes an open dialogue at once: its box, handler, camera settings and portraits.
@@ -122,6 +142,7 @@ private:
     void RestoreZoomRate();
 
     bool fadingToState = false;
+    float stateFadeRate = 1.0f; // alpha per second of the running state fade
 };
 }
 

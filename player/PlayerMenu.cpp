@@ -8,7 +8,7 @@
 #include "engine/ProcessManager.h"
 #include "engine/Props.h"
 #include "engine/StateManager.h"
-#include "engine/TimeManager.h"
+#include "engine/WorldFreeze.h"
 #include "graphics/FontManager.h"
 #include "graphics/GraphicsManager.h"
 #include "graphics/SceneManager.h"
@@ -101,25 +101,6 @@ namePropsClass::PropsClass* MakePicture(int texture, int layer, float x, float y
 bool PauseMenuOpen()
 {
     return gSceneManager.isPauseMenuOpen && gSceneManager.isPauseMenuOpen();
-}
-
-// Pausing for the screen: every pausable machine stops and time stands still.
-void FreezeWorld(bool frozen)
-{
-    if (frozen)
-    {
-        gStateManager.PauseAll();
-    }
-    else
-    {
-        for (StateManager::StateMachineBase* machine : gStateManager.activeMachines)
-        {
-            if (machine->pausable)
-                machine->paused = false;
-        }
-    }
-    gTimeManager.scaleResetArmed = gTimeManager.scaleResetHeld = frozen;
-    gTimeManager.timeScale = gTimeManager.targetTimeScale = frozen ? 0.0f : 1.0f;
 }
 }
 

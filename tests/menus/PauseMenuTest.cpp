@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include "engine/GameObjectManager.h"
+#include "engine/KeyCode.h"
+#include "engine/ProcessManager.h"
+#include "engine/Props.h"
+#include "engine/SoundManager.h"
+#include "menus/Credits.h"
+#include "menus/PauseMenu.h"
+#include "platform/AudioNullBackend.h"
+#include "support/PlayerWorld.h"
+
+namespace
+{
+class PauseMenuTest : public PlayerWorld
+{
+protected:
+    void SetUp() override
+    {
+        PlayerWorld::SetUp();
+        gInputManager.keyboardBindings[MOVE_UP] = KEY_UP;
+        gInputManager.keyboardBindings[MOVE_DOWN] = KEY_DOWN;
+        gInputManager.keyboardBindings[MOVE_LEFT] = KEY_LEFT;
+        gInputManager.keyboardBindings[MOVE_RIGHT] = KEY_RIGHT;
+        gInputManager.keyboardBindings[ACTION] = KEY_ENTER;
+        gSoundManager.StartUp(std::make_unique<Audio::NullBackend>());
+        MakePlayer();
+        Frames(2);
+    }
+
+    void TearDown() override
+    {
+        gProcessManager.tweens.clear();
+        gSoundManager.ShutDown();
+        PlayerWorld::TearDown();
+    }
+
+    namePauseMenu::PauseMenu& Menu() { return *gSceneManager.pauseMenu; }
+    std::string Cursor() const { return gSceneManager.pauseMenu->stateMachine->current->name; }
+
+    // As a level does it: the toggle comes at the end of a frame.
+    void Toggle()
+    {
+        Menu().Toggle();
+        Frames(2);
+    }
+    void Press(int key)
+    {
+        Tap(key);
+        Frame();
+    }
+};
+
+TEST_F(PauseMenuTest, OpeningStopsTheWorldAndClosingStartsItAgain)
+{
+    Toggle();
+    EXPECT_TRUE(Menu().isOpen);
+    EXPECT_TRUE(gSceneManager.isPauseMenuOpen());
+    EXPECT_EQ(Cursor(), "SoundButtonState");
+    EXPECT_FALSE(Menu().stateMachine->paused);
+    EXPECT_TRUE(player->stateMachine->paused);
+    EXPECT_EQ(gTimeManager.timeScale, 0.0f);
+    EXPECT_EQ(gTimeManager.targetTimeScale, 0.0f);
+    EXPECT_TRUE(gTimeManager.scaleResetHeld);
+    // The menu's own slides run on real time while game time stands still.
+    Frames(60);
+    EXPECT_NEAR(Menu().texts[0].position.x, 13.0f, 0.1f);
+    EXPECT_NEAR(Menu().selectionBars[1]->position.x, 35.0f, 0.1f);
+
+    player->running = true;
+    Toggle();
+    EXPECT_FALSE(Menu().isOpen);
+    EXPECT_TRUE(Menu().stateMachine->paused);
+    EXPECT_FALSE(player->stateMachine->paused);
+    EXPECT_EQ(gTimeManager.timeScale, 1.0f);
+    EXPECT_FALSE(gTimeManager.scaleResetHeld);
+    EXPECT_EQ(State(), "IdleState");
+    EXPECT_FALSE(Menu().texts[0].visible);
+}
+
+TEST_F(PauseMenuTest, StaysShutWithoutAPlayerUnderTheSkillsScreenOrDuringAStateFade)
+{
+    gGameStateManager.player = nullptr;
+    Toggle();
+    EXPECT_FALSE(Menu().isOpen);
+    gGameStateManager.player = player;
+
+    player->menu.isOpen = true;
+    Toggle();
+    EXPECT_FALSE(Menu().isOpen);
+    player->menu.isOpen = false;
+
+    gSceneManager.FadeToState(GS_LEVEL1_PART2, 0.0f);
+    Toggle();
+    EXPECT_FALSE(Menu().isOpen);
+    EXPECT_EQ(gTimeManager.timeScale, 1.0f);
+}
+
+TEST_F(PauseMenuTest, AStateFadeSurvivesALaterTweenOnTheFadeScreen)
+{
+    gSceneManager.fadeScreen->alpha = 0.0f;
+    gSceneManager.FadeToState(GS_LEVEL1_PART2, 0.0f);
+    Frames(10);
+    // What the pause menu's opening does to the fade screen, among others.
+    gProcessManager.AddTween(0.75f, 2.0f, &gSceneManager.fadeScreen->alpha, false, false);
+    for (int i = 0; i < 180 && gGameStateManager.nextState != GS_LEVEL1_PART2; ++i)
+        Frame();
+    EXPECT_EQ(gGameStateManager.nextState, GS_LEVEL1_PART2);
+    EXPECT_FALSE(gSceneManager.StateFadePending());
+}
+
+TEST_F(PauseMenuTest, TheCursorStopsAtTheEndsOfAColumn)
+{
+    Toggle();
+    Press(KEY_UP);
+    EXPECT_EQ(Cursor(), "SoundButtonState");
+    for (const char* expected : {"VideoButtonState", "HowToPlayButtonState", "CreditButtonState", "ResumeButtonState",
+                                 "BackToMainMenuButtonState", "BackToMainMenuButtonState"})
+    {
+        Press(KEY_DOWN);
+        EXPECT_EQ(Cursor(), expected);
+    }
+    Press(KEY_UP);
+    Press(KEY_ENTER);
+    EXPECT_FALSE(Menu().isOpen);
+    EXPECT_EQ(gTimeManager.timeScale, 1.0f);
+}
+
+TEST_F(PauseMenuTest, RightLowersAVolumeAndMutesItAtTheBottom)
+{
+    gSoundManager.masterVolume.setting = gSoundManager.masterVolume.volume = 0.1f;
+    gSoundManager.masterMuted = false;
+    Toggle();
+    Press(KEY_ENTER);
+    EXPECT_EQ(Cursor(), "GlobalVolumeControlState");
+    Press(KEY_RIGHT);
+    EXPECT_EQ(gSoundManager.masterVolume.setting, 0.0f);
+    EXPECT_TRUE(gSoundManager.masterMuted);
+    EXPECT_EQ(Menu().texts[13].colour, 0xC90000u);
+    Frames(90);
+    EXPECT_NEAR(gSoundManager.masterVolume.volume, 0.0f, 1e-3f);
+    EXPECT_NEAR(Menu().volumeGauges[0]->position.x, 52.5f, 0.1f);
+
+    for (int i = 0; i < 12; ++i)
+        Press(KEY_LEFT);
+    EXPECT_EQ(gSoundManager.masterVolume.setting, 1.0f);
+    EXPECT_FALSE(gSoundManager.masterMuted);
+    EXPECT_EQ(Menu().texts[13].colour, 0x32C900u);
+}
+
+TEST_F(PauseMenuTest, ClosingOnTheCreditsPageEndsTheRollOnce)
+{
+    Toggle();
+    for (int i = 0; i < 3; ++i)
+        Press(KEY_DOWN);
+    Press(KEY_ENTER);
+    Frame();
+    EXPECT_EQ(Cursor(), "CreditBackButtonState");
+    ASSERT_NE(Menu().credits, nullptr);
+    EXPECT_EQ(Menu().credits->stateMachine->current->name, "PresidentState");
+    Toggle();
+    EXPECT_EQ(Menu().credits, nullptr);
+    Toggle();
+    EXPECT_EQ(Cursor(), "SoundButtonState");
+    Toggle();
+    EXPECT_EQ(Menu().credits, nullptr);
+}
+}
