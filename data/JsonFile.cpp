@@ -39,7 +39,8 @@ bool ReadJsonFile(std::unique_ptr<char[]>& buffer, const std::string& path, rapi
     text[read] = '\0';
     std::fclose(file);
 
-    document.ParseInsitu(text.get());
+    // Iterative: the parser keeps its own stack on the heap, so no nesting depth can overflow ours.
+    document.ParseInsitu<rapidjson::kParseIterativeFlag>(text.get());
     if (document.HasParseError())
     {
         std::cout << "\nparser error\n";

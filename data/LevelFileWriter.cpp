@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 
 #include "data/LoadReport.h"
 
@@ -92,6 +93,56 @@ std::string SectionText(const std::string& header, const std::vector<Entry>& ent
     return text;
 }
 
+// Moves each written file over its target. An old target is kept aside until every new file is in
+// place; when one cannot be, the targets already replaced get their old files back (or go, where
+// there was none), so the level is never left half old and half new. failed names the file that
+// could not be replaced.
+bool ReplaceAll(const std::vector<std::string>& written, const std::vector<std::string>& targets, std::string& failed)
+{
+    std::vector<bool> keptAside(targets.size(), false);
+    size_t placed = 0;
+    for (; placed < targets.size(); ++placed)
+    {
+        const std::string& target = targets[placed];
+        const std::string aside = target + ".old";
+        std::error_code error;
+        keptAside[placed] = std::filesystem::is_regular_file(target, error);
+        if (keptAside[placed] && std::rename(target.c_str(), aside.c_str()) != 0)
+        {
+            keptAside[placed] = false;
+            break;
+        }
+        if (std::rename(written[placed].c_str(), target.c_str()) != 0)
+        {
+            if (keptAside[placed])
+                std::rename(aside.c_str(), target.c_str());
+            break;
+        }
+    }
+    const bool complete = placed == targets.size();
+    for (size_t i = 0; i < targets.size(); ++i)
+    {
+        const std::string aside = targets[i] + ".old";
+        if (complete)
+        {
+            if (keptAside[i])
+                std::remove(aside.c_str());
+            continue;
+        }
+        if (i >= placed)
+        {
+            std::remove(written[i].c_str());
+            continue;
+        }
+        std::remove(targets[i].c_str());
+        if (keptAside[i])
+            std::rename(aside.c_str(), targets[i].c_str());
+    }
+    if (!complete)
+        failed = targets[placed];
+    return complete;
+}
+
 bool WriteWholeFile(const std::string& path, const std::string& text)
 {
     std::FILE* file = std::fopen(path.c_str(), "wb");
@@ -162,15 +213,14 @@ bool WriteLevelFiles(const std::string& base, const LevelFileSet& level,
         }
         written.push_back(temporary);
     }
-    for (size_t i = 0; i < written.size(); ++i)
+    std::vector<std::string> targets;
+    for (const auto& file : files)
+        targets.push_back(file.first);
+    std::string failed;
+    if (!ReplaceAll(written, targets, failed))
     {
-        if (std::rename(written[i].c_str(), files[i].first.c_str()) != 0)
-        {
-            for (size_t j = i; j < written.size(); ++j)
-                std::remove(written[j].c_str());
-            ShowLoadError("Failed to create save file\n" + files[i].first);
-            return false;
-        }
+        ShowLoadError("Failed to create save file\n" + failed);
+        return false;
     }
     return true;
 }

@@ -21,7 +21,8 @@ std::string FormatTexturesFile(const std::vector<std::string>& spriteFileNames);
 std::vector<int> LevelTextureTypes(const LevelFileSet& level);
 
 // Writes all six files of base. Each is written whole to a temporary file beside it; only when all of
-// them were written are they renamed into place, so a failure leaves every earlier file as it was.
+// them were written are they renamed into place, the old ones kept aside until the last is in, so a
+// failure at any step leaves the saved level as it was.
 // A failure shows "Failed to create save file" with the file's path and returns false.
 // spriteFileOfType names a texture type's sprite description file for "_Textures.json".
 bool WriteLevelFiles(const std::string& base, const LevelFileSet& level,

@@ -82,12 +82,18 @@ Subsystem* Registered(const std::map<SubsystemId, Subsystem*>& subsystems, Subsy
 void Engine::ReadConfigFile(const std::string& path)
 {
     std::ifstream file(path);
-    // The value survives a failed read: an odd last key takes the value of the pair before it.
     std::string key;
     std::string value;
     while (file >> key)
     {
-        file >> value;
+        if (!(file >> value))
+        {
+            // A last key without a value is missing, not the pair before it: the reader gets its default.
+            std::fprintf(stderr, "Configuration file %s ends with key \"%s\" without a value\n", path.c_str(),
+                         key.c_str());
+            config.erase(key);
+            return;
+        }
         config[key] = value;
     }
 }

@@ -20,7 +20,7 @@ public:
     explicit Engine(std::string path) : configPath(std::move(path)) {}
 
     // Merges a whitespace-separated key/value file into config; a later value replaces an earlier one.
-    // A file that cannot be opened adds nothing.
+    // A file that cannot be opened adds nothing; a last key without a value is reported and left unset.
     void ReadConfigFile(const std::string& path);
 
     // A setting converted the C library's way ("22abc" gives 22, "abc" gives 0). A key that is missing

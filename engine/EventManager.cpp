@@ -13,7 +13,7 @@ void EventManager::StartUp()
     eventCounter = 0;
     handlerCounter = 0;
     callbackCounter = 0;
-    gEngine.ReadConfigFile(gEngine.config["controlConfigFile"]);
+    gEngine.ReadConfigFile(gEngine.GetConfigString("controlConfigFile", InputManager::kDefaultControlFile));
 }
 
 int EventManager::AddEvent(const Vector3* tracked, const Vector3& point, EventCallback action,

@@ -35,8 +35,6 @@ constexpr ActionBinding kActionBindings[kInputActionCount] = {
     {"start", KEY_ESCAPE, PAD_START},
 };
 
-constexpr const char* kDefaultControlFile = "./bin/data/controls.txt";
-
 bool IsKey(int code)
 {
     return code >= 0 && code < kKeyCount;

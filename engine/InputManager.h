@@ -40,6 +40,8 @@ const char* InputActionSuffix(int action);
 namespace InputManager
 {
 constexpr int kStickDeadZone = 12500; // of -32768..32767, in each direction of each axis
+// The key-binding file when the configuration names none.
+constexpr const char* kDefaultControlFile = "./bin/data/controls.txt";
 
 // The point on the plane z = 0 under a screen point (pixels from the top-left of a viewport of the given
 // size), seen by the camera at (cameraX, cameraY) from zoom units in front, through the game's fixed

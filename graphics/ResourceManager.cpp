@@ -26,6 +26,7 @@ constexpr const char* kStartUpFiles[] = {
     "./bin/data/start_up_data/teamLogo.json",         // splash logo 418
 };
 constexpr const char* kFontFile = "./bin/data/start_up_data/berlin.json";
+constexpr const char* kFailedToLoad = " failed to load, continue loading...";
 
 void ReportError(const std::string& text)
 {
@@ -104,7 +105,8 @@ SpriteFileResult ReadDocument(const std::string& path, rapidjson::Document& docu
     std::ostringstream contents;
     contents << file.rdbuf();
     const std::string text = contents.str();
-    document.Parse(text.c_str(), text.size());
+    // Iterative: the parser keeps its own stack on the heap, so no nesting depth can overflow ours.
+    document.Parse<rapidjson::kParseIterativeFlag>(text.c_str(), text.size());
     if (document.HasParseError())
     {
         ReportError(std::string(rapidjson::GetParseError_En(document.GetParseError())) + " (at offset " +
@@ -227,7 +229,9 @@ SpriteFileResult ResourceManager::ReadSpriteFile(const std::string& path, Loaded
     out.info.frameCount = std::min(out.info.frameCount, static_cast<int>(frames));
     for (auto& [name, range] : out.info.animations)
         range = ClampAnimationRange(range, frames);
-    platform::LoadImageFile(out.imagePath, out.image);
+    // The type still gets its entry and draws as nothing, but a missing or broken image is said.
+    if (!platform::LoadImageFile(out.imagePath, out.image))
+        ReportError(out.imagePath + kFailedToLoad);
     return SpriteFileResult::Loaded;
 }
 

@@ -51,6 +51,8 @@ std::function<void()> Pays(unsigned share)
 
 void Inventory::StartUp()
 {
+    // What each kind drops, read now that the game stands in its data folder.
+    gPlayerData.LoadCharts();
     gGraphicsManager.particles.templates[kTrailTemplate] = OrbTrail();
     items.clear();
     items.reserve(kOrbCount + 1);

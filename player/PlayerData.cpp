@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "engine/GameStateManager.h"
+#include "data/LoadReport.h"
 #include "engine/TimeManager.h"
 #include "graphics/HealthBar.h"
 #include "graphics/SceneManager.h"
@@ -28,6 +29,8 @@ constexpr float kSoulBladeAttackBonus[] = {0.0f, 0.3f, 0.7f};
 constexpr float kToughenBodyDefense[] = {0.0f, 10.0f, 25.0f};
 constexpr float kSoulBladeDefense[] = {0.0f, 5.0f, 10.0f};
 constexpr float kSoulBurnTime = 5.0f; // seconds
+// Without its charts no enemy ever drops EXP or a soul: a chart that cannot be read is said.
+constexpr const char* kChartFailed = " failed to load, continue loading...";
 
 float ByLevel(const float (&table)[3], int level)
 {
@@ -80,8 +83,6 @@ PlayerData::PlayerData()
     soulBurnTimer.duration = kSoulBurnTime;
     // No player object exists yet, so the level-up display would show nothing: only the stats rise.
     RaiseLevel();
-    LoadExpChart();
-    LoadSoulChart();
 }
 
 int PlayerData::SkillLevel(int skill) const
@@ -168,18 +169,34 @@ void PlayerData::Load()
                   << "); they were brought into range\n";
 }
 
+void PlayerData::LoadCharts()
+{
+    expChart.clear();
+    soulChart.clear();
+    LoadExpChart();
+    LoadSoulChart();
+}
+
 void PlayerData::LoadExpChart(const std::string& path)
 {
     std::ifstream in(path);
-    if (in)
-        ReadExpChart(in, expChart);
+    if (!in)
+    {
+        ShowLoadError(path + kChartFailed);
+        return;
+    }
+    ReadExpChart(in, expChart);
 }
 
 void PlayerData::LoadSoulChart(const std::string& path)
 {
     std::ifstream in(path);
-    if (in)
-        ReadSoulChart(in, soulChart);
+    if (!in)
+    {
+        ShowLoadError(path + kChartFailed);
+        return;
+    }
+    ReadSoulChart(in, soulChart);
 }
 
 unsigned PlayerData::SoulCapacity() const

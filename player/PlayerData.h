@@ -1,8 +1,8 @@
 // PlayerData: the progress record, the one piece of player state that outlives a level.
 // gPlayerData is built statically before the entry point; the player, enemies, bosses, level scripts,
 // the menus, the skills screen and the EXP orbs read and write it directly, on the main thread only.
-// It owns the save file and the two charts read at start-up; it never touches the player object except
-// through GainExp and the level-up display.
+// It owns the save file and the two charts read at start-up (LoadCharts); it never touches the player
+// object except through GainExp and the level-up display.
 #pragma once
 
 #include <map>
@@ -62,6 +62,9 @@ struct PlayerData
     void LevelUp();
     // Adds EXP and levels up at most once, never beyond ten. Answers whether a level was gained.
     bool AddExp(unsigned int amount);
+    // Both charts afresh, from the data folder; run at start-up once the folder is found (the
+    // inventory's StartUp), never from a static constructor.
+    void LoadCharts();
     void LoadExpChart(const std::string& path = kExpChartPath);
     void LoadSoulChart(const std::string& path = kSoulChartPath);
 

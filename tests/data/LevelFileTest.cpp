@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+
 #include "data/CapturedReports.h"
 #include "data/LevelFileReader.h"
 #include "data/LevelFileWriter.h"
@@ -239,4 +242,29 @@ TEST(LevelFileTest, FailedWriteLeavesTheSavedLevelAsItWas)
     for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
         EXPECT_TRUE(entry.path().filename() == "cave_Props.json" || entry.path().filename() == "cave_Event.json.tmp")
             << entry.path();
+}
+
+// A file that cannot be put in place after others already were: those get their old contents back.
+TEST(LevelFileTest, FailedRenameRestoresTheSavedLevel)
+{
+    TempFolder folder;
+    const std::string base = folder.Path() + "cave";
+    const std::string oldCollision = folder.Write("cave_Collision.json", "old collision");
+    const std::string oldProps = folder.Write("cave_Props.json", "old props");
+    std::filesystem::create_directories(base + "_Event.json/in the way");
+    LevelFileSet level;
+    level.props = ReadObjects(kSample, LevelObjectFile::Props, true);
+    bool written = true;
+    const Reports reports =
+        CaptureReports([&] { written = WriteLevelFiles(base, level, [](int) { return std::string("x.json"); }); });
+    EXPECT_FALSE(written);
+    EXPECT_TRUE(reports.HasBox("Failed to create save file\n" + base + "_Event.json"));
+    EXPECT_EQ(ReadWholeFile(oldCollision), "old collision");
+    EXPECT_EQ(ReadWholeFile(oldProps), "old props");
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
+        left.push_back(entry.path().filename().string());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{"cave_Collision.json", "cave_Event.json", "cave_Props.json"}))
+        << "no new file without an old one stays, nor any temporary one";
 }

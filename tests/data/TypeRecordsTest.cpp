@@ -94,6 +94,7 @@ TEST_F(TypeRecordsTest, BadFilesAreReportedAndSkipped)
         {"string written as number", ReplaceOnce(good, "\"Basher\"", "7"), "\"Name\" is not"},
         {"xy without y", ReplaceOnce(good, "{\"x\": 20, \"y\": 15}", "{\"x\": 20}"), "\"ImpactOnPlayer\" is not"},
         {"root value not an object", "{\"EnemyInfo\": [1, 2]}", "\"EnemyInfo\" is not"},
+        {"nested two million deep", std::string(2000000, '['), "parser error"},
     };
     for (const Case& c : cases)
     {

@@ -41,13 +41,20 @@ TEST_F(ConfigTest, LaterValuesReplaceEarlierOnesWithinAndAcrossFiles)
     EXPECT_EQ(engine.config.at("key_board_jump"), "68");
 }
 
-TEST_F(ConfigTest, OddLastKeyTakesThePreviousValueOrNothing)
+TEST_F(ConfigTest, ALastKeyWithoutAValueIsReportedAndGivesTheDefault)
 {
+    engine.config["c"] = "9";
+    testing::internal::CaptureStderr();
     engine.ReadConfigFile(WriteFile("odd.txt", "a 1 b 2 c"));
-    EXPECT_EQ(engine.config.at("c"), "2");
-
     engine.ReadConfigFile(WriteFile("single.txt", "lonely"));
-    EXPECT_EQ(engine.config.at("lonely"), "");
+    const std::string warnings = testing::internal::GetCapturedStderr();
+    EXPECT_NE(warnings.find("key \"c\" without a value"), std::string::npos) << warnings;
+    EXPECT_NE(warnings.find("key \"lonely\" without a value"), std::string::npos);
+    EXPECT_EQ(engine.config.at("b"), "2");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(engine.GetConfigInt("c", 5), 5) << "not the value of the pair before it, nor an older one";
+    EXPECT_EQ(engine.GetConfigString("lonely", "x"), "x");
+    testing::internal::GetCapturedStderr();
 }
 
 TEST_F(ConfigTest, MissingFileAddsNothing)

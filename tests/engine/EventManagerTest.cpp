@@ -202,6 +202,15 @@ TEST_F(EventManagerTest, StartUpMergesTheKeyBindingFile)
     gEventManager.StartUp();
     EXPECT_EQ(gEngine.config["key_board_action"], "52");
     EXPECT_EQ(gEngine.config["gamepad_action"], "110");
-    gEngine.config["controlConfigFile"] = previous;
     std::remove(path.c_str());
+
+    // Without the key the shipped bindings are read, not a file named "".
+    gEngine.config.erase("controlConfigFile");
+    gEngine.config.erase("key_board_action");
+    testing::internal::CaptureStderr();
+    gEventManager.StartUp();
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(gEngine.config.count("key_board_action"), 1u);
+    EXPECT_EQ(gEngine.config.count("controlConfigFile"), 0u);
+    gEngine.config["controlConfigFile"] = previous;
 }

@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -48,7 +49,7 @@ TEST_F(ResourceManagerTest, ADescriptionFillsFramesTimesAnimationsAndAnEntryEven
 {
     const std::string path = folder.Write("a.json", Description(60, "missing.png", 3, Animation("idle", 0, 2)));
     Reports reports = CaptureReports([&] { EXPECT_EQ(store.LoadSpriteFile(path), ResourceManager::SpriteFileResult::Loaded); });
-    EXPECT_TRUE(reports.boxes.empty()) << "a missing image is silent";
+    EXPECT_TRUE(reports.HasBox("./bin/textures/missing.png failed to load, continue loading..."));
 
     const SpriteInfo* info = store.GetSpriteInfo(60);
     ASSERT_NE(info, nullptr);
@@ -66,6 +67,15 @@ TEST_F(ResourceManagerTest, ADescriptionFillsFramesTimesAnimationsAndAnEntryEven
     EXPECT_EQ(entry->texture, 0u);
     EXPECT_EQ(store.GetSpriteInfo(59), nullptr) << "lookups are exact";
     EXPECT_EQ(store.GetSpriteInfo(61), nullptr);
+
+    // A cut-off image is said the same way; the description still loads.
+    const std::string png = ReadWholeFile("tests/data/render/squares.png");
+    const std::string cut = folder.Write("cut.png", png.substr(0, png.size() / 2));
+    const std::string image = std::filesystem::relative(cut, "./bin/textures").string();
+    const std::string cutPath = folder.Write("b.json", Description(63, image, 1, ""));
+    reports = CaptureReports([&] { EXPECT_EQ(store.LoadSpriteFile(cutPath), ResourceManager::SpriteFileResult::Loaded); });
+    EXPECT_TRUE(reports.HasBox("./bin/textures/" + image + " failed to load, continue loading..."));
+    EXPECT_NE(store.GetSpriteInfo(63), nullptr);
 }
 
 TEST_F(ResourceManagerTest, BadFilesAreReportedAndTheScanStopsAtTheFirstUnreadableOne)
@@ -84,6 +94,8 @@ TEST_F(ResourceManagerTest, BadFilesAreReportedAndTheScanStopsAtTheFirstUnreadab
         {"type as text", "{\"FramePosition\": [], \"Animation\": [], \"TextureInfo\": {\"Type\": \"7\"}}",
          ResourceManager::SpriteFileResult::BadContents, "member \"Type\" is not an integer"},
         {"no frames at all", Description(61, "x.png", 0, ""), ResourceManager::SpriteFileResult::Loaded, ""},
+        {"nested two million deep", std::string(2000000, '['), ResourceManager::SpriteFileResult::ParseError,
+         "(at offset"},
     };
     for (const Case& c : cases)
     {
@@ -107,10 +119,11 @@ TEST_F(ResourceManagerTest, BadFilesAreReportedAndTheScanStopsAtTheFirstUnreadab
 
     TempFolder scan;
     store.spriteDataPath = scan.Path();
-    scan.Write("1.json", Description(70, "a.png", 1, ""));
+    const std::string image = "../../tests/data/render/squares.png";
+    scan.Write("1.json", Description(70, image, 1, ""));
     scan.Write("2.json", "{ broken");
-    scan.Write("3.json", Description(71, "b.png", 1, ""));
-    scan.Write("4.txt", Description(72, "c.png", 1, ""));
+    scan.Write("3.json", Description(71, image, 1, ""));
+    scan.Write("4.txt", Description(72, image, 1, ""));
     Reports scanReports = CaptureReports([&] { store.LoadAllSprites(); });
     EXPECT_EQ(scanReports.boxes.size(), 1u) << "the parser's message once";
     EXPECT_NE(store.GetSpriteInfo(70), nullptr);

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
+
+#include "data/CapturedReports.h"
+#include "data/TempFolder.h"
 
 #include "player/Charts.h"
 #include "player/PlayerData.h"
@@ -53,4 +57,28 @@ TEST(SoulChartTest, DropsComeFromTheKindsListOrNotAtAll)
     }
     EXPECT_EQ(record.DrawSoulDrop("Empty"), SoulType::NONE);
     EXPECT_EQ(record.DrawSoulDrop("Nobody"), SoulType::NONE);
+}
+
+// The charts are read where the game stands once it has found its data folder, not before main.
+TEST(ChartFilesTest, AreReadFromTheDataFolderAndAMissingOneIsReported)
+{
+    const PlayerData saved = gPlayerData;
+    const auto startedIn = std::filesystem::current_path();
+    TempFolder game;
+    std::filesystem::create_directories(game.Path() + "bin/data/enemy_data");
+    game.Write("bin/data/enemy_data/ExpChart.txt", "Scanvenger 10\n");
+    std::filesystem::current_path(game.Path());
+
+    Reports reports = CaptureReports([] { gPlayerData.LoadCharts(); });
+    EXPECT_EQ(gPlayerData.expChart, (std::map<std::string, int>{{"Scanvenger", 10}}));
+    EXPECT_TRUE(gPlayerData.soulChart.empty());
+    EXPECT_TRUE(reports.HasBox(std::string(kSoulChartPath) + " failed to load, continue loading..."));
+
+    game.Write("bin/data/enemy_data/SoulChart.txt", "Leecher Health 2 END\n");
+    reports = CaptureReports([] { gPlayerData.LoadCharts(); });
+    EXPECT_TRUE(reports.boxes.empty());
+    EXPECT_EQ(gPlayerData.soulChart["Leecher"], (std::vector<int>{1, 1})) << "read afresh, not appended";
+
+    std::filesystem::current_path(startedIn);
+    gPlayerData = saved;
 }
