@@ -119,24 +119,18 @@ private:
     std::vector<Stalactite> stalactites;
 };
 
-struct Line
+std::vector<LevelLine> CollisionLines(const CaveShape& shape)
 {
-    Point start;
-    Point end;
-};
-
-std::vector<Line> CollisionLines(const CaveShape& shape)
-{
-    std::vector<Line> lines;
+    std::vector<LevelLine> lines;
     auto outline = [&](const std::vector<Point>& points) {
         for (size_t i = 0; i < points.size(); ++i)
-            lines.push_back(Line{points[i], points[(i + 1) % points.size()]});
+            lines.push_back(LevelLine{points[i], points[(i + 1) % points.size()]});
     };
     outline(shape.openCave);
     for (const std::vector<Point>& island : shape.islands)
         outline(island);
     for (const Slab& slab : shape.slabs)
-        lines.push_back(Line{{slab.left, slab.top}, {slab.right, slab.top}});
+        lines.push_back(LevelLine{{slab.left, slab.top}, {slab.right, slab.top}});
     return lines;
 }
 
@@ -219,12 +213,16 @@ std::string Six(float value)
 
 std::string CaveCollisionFile(const CaveShape& shape)
 {
+    return LevelCollisionFile(CollisionLines(shape));
+}
+
+std::string LevelCollisionFile(const std::vector<LevelLine>& lines)
+{
     std::ostringstream text;
     text << "{\n\"Collision\": [\n";
-    const std::vector<Line> lines = CollisionLines(shape);
     for (size_t i = 0; i < lines.size(); ++i)
     {
-        const Line& l = lines[i];
+        const LevelLine& l = lines[i];
         const float dx = l.end.x - l.start.x;
         const float dy = l.end.y - l.start.y;
         const float length = std::sqrt(dx * dx + dy * dy);
@@ -252,8 +250,8 @@ std::string LevelEntryText(const LevelEntry& e)
     text
          << "\"Position\"\t   :  {\"x\": " << Six(e.position.x) << ", \"y\" : " << Six(e.position.y) << "},\n"
          << "\"Scale\"\t\t   :  {\"x\": " << Six(e.scale.x) << ", \"y\" : " << Six(e.scale.y) << "},\n"
-         << "\"FlipHorizontal\":  false,\n"
-         << "\"Direction\"     : 0\n}";
+         << "\"FlipHorizontal\":  " << (e.flip ? "true" : "false") << ",\n"
+         << "\"Direction\"     : " << Six(e.rotation) << "\n}";
     return text.str();
 }
 

@@ -47,6 +47,13 @@ void DrawCaveForeground(Output& out, int textureType, const std::string& imageNa
 // The level files' text. Numbers are written as the level writer writes them.
 std::string Six(float value);
 std::string CaveCollisionFile(const CaveShape& shape);
+// Collision lines of any level; each line's normal is its direction turned a quarter counter-clockwise.
+struct LevelLine
+{
+    Point start;
+    Point end;
+};
+std::string LevelCollisionFile(const std::vector<LevelLine>& lines);
 
 struct LevelEntry
 {
@@ -57,6 +64,8 @@ struct LevelEntry
     std::string factory; // left out of the entry when empty (enemies)
     Point position;
     Point scale;
+    bool flip = false;
+    float rotation = 0.0f; // radians
 };
 std::string LevelEntryText(const LevelEntry& e);
 // A level file of the given root key ("Props", "Enemy") listing the entries.

@@ -22,5 +22,10 @@ void GenerateTurretEnemyArt(Output& out);
 void GenerateEnemyShotArt(Output& out);
 void GenerateGroundEnemyRecords(Output& out);
 void GenerateGroundEnemySounds(Output& out);
+void GenerateForestLevels(Output& out);
+void GenerateForestArt(Output& out);
+void GenerateForestEffects(Output& out);
+void GenerateForestSounds(Output& out);
+void GenerateNamahageArt(Output& out);
 
 } // namespace assetgen

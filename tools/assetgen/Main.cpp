@@ -23,6 +23,11 @@ int main(int argc, char** argv)
     assetgen::GenerateEnemyShotArt(out);
     assetgen::GenerateGroundEnemyRecords(out);
     assetgen::GenerateGroundEnemySounds(out);
+    assetgen::GenerateForestLevels(out);
+    assetgen::GenerateForestArt(out);
+    assetgen::GenerateForestEffects(out);
+    assetgen::GenerateForestSounds(out);
+    assetgen::GenerateNamahageArt(out);
     out.Finish();
     if (!out.Ok())
     {
