@@ -9,6 +9,7 @@
 #include "engine/StateManager.h"
 #include "engine/TimeManager.h"
 #include "graphics/TextureTypes.h"
+#include "levels/LevelScript.h"
 #include "menus/MenuPieces.h"
 #include "platform/Random.h"
 
@@ -87,7 +88,7 @@ CreditClass::CreditClass()
 
 CreditClass::~CreditClass()
 {
-    MenuPieces::PauseMusic(kCreditsMusic);
+    nameLevelScript::StopMusic(kCreditsMusic);
     for (auto* sprite : sprites)
         gGameObjectManager.QueueDestroy(sprite);
     gStateManager.DestroyStateMachine(stateMachine);

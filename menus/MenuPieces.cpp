@@ -8,6 +8,7 @@
 #include "engine/ProcessManager.h"
 #include "engine/Props.h"
 #include "graphics/FontManager.h"
+#include "graphics/SceneManager.h"
 #include "graphics/TextItem.h"
 
 namespace MenuPieces
@@ -16,6 +17,7 @@ namespace
 {
 constexpr float kVolumeFadeSpeed = 1.0f; // volume per second, real time
 constexpr float kVolumeEndTolerance = 0.001f;
+constexpr float kFadeInSpeed = 1.0f; // alpha and volume per second, real time
 }
 
 namePropsClass::PropsClass* MakeProp(const std::string& name, int type, int textureType, int layer,
@@ -62,11 +64,15 @@ void ChangeVolume(nameSoundManager::SoundManager::VolumeControl& control, bool& 
     gProcessManager.AddTween(level.setting, kVolumeFadeSpeed, &control.volume, false, false);
 }
 
-void PauseMusic(int index)
+void FadeInFromBlack()
 {
-    gSoundManager.volumes[index] = 1.0f;
-    gSoundManager.channels[index]->SetVolume(1.0f);
-    gSoundManager.channels[index]->SetPaused(true);
+    nameSceneManager::SceneManager& scene = gSceneManager;
+    scene.fadeScreen->alpha = 1.0f;
+    gProcessManager.AddTween(0.0f, kFadeInSpeed, &scene.fadeScreen->alpha, false, false, scene.loadingHiddenCallback);
+    gProcessManager.AddTween(0.0f, kFadeInSpeed, &scene.loadingText.alpha, false, false);
+    nameSoundManager::SoundManager::VolumeControl& master = gSoundManager.masterVolume;
+    if (!gSoundManager.masterMuted)
+        gProcessManager.AddTween(master.setting, kFadeInSpeed, &master.volume, false, false);
 }
 
 void RemoveText(TextItem* item)

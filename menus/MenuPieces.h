@@ -43,8 +43,9 @@ VolumeLevel StepVolume(float setting, float change);
 // over real time.
 void ChangeVolume(nameSoundManager::SoundManager::VolumeControl& control, bool& muted, float change);
 
-// Stops a music stream where it is: its channel paused at volume 1, ready to resume.
-void PauseMusic(int index);
+// The start of a menu state, out of the black the previous state faded to: the screen and "LOADING"
+// clear in a second of real time, and the master volume comes back to its setting unless muted.
+void FadeInFromBlack();
 
 // Takes the first entry of item off the font manager's list.
 void RemoveText(TextItem* item);

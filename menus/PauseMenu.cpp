@@ -12,6 +12,7 @@
 #include "graphics/GraphicsManager.h"
 #include "graphics/SceneManager.h"
 #include "graphics/TextureTypes.h"
+#include "levels/LevelScript.h"
 #include "menus/Credits.h"
 #include "menus/MenuInput.h"
 #include "menus/MenuPieces.h"
@@ -222,7 +223,7 @@ void PauseMenu::BuildMachine()
     sm.AddState("EnterSoundState", &PauseMenu::EnterSoundStateOnEnter, nullptr, nullptr);
     sm.AddState("EnterHowToPlayState", &PauseMenu::EnterHowToPlayStateOnEnter, nullptr, nullptr);
     sm.AddState("EnterCreditState", &PauseMenu::EnterCreditStateOnEnter, nullptr,
-                [](PauseMenu&) { MenuPieces::PauseMusic(kCreditsMusic); });
+                [](PauseMenu&) { nameLevelScript::StopMusic(kCreditsMusic); });
     sm.AddState("EnterVideoState", &PauseMenu::EnterVideoStateOnEnter, nullptr, nullptr);
     sm.AddState("EnterExitState", &PauseMenu::EnterExitStateOnEnter, nullptr, nullptr);
     sm.AddState("ExitSoundState", &PauseMenu::ExitSoundStateOnEnter, nullptr, nullptr);
