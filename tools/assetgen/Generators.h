@@ -27,5 +27,9 @@ void GenerateForestArt(Output& out);
 void GenerateForestEffects(Output& out);
 void GenerateForestSounds(Output& out);
 void GenerateNamahageArt(Output& out);
+void GenerateGenbuArt(Output& out);
+void GenerateCaveEndArt(Output& out);
+void GenerateCaveEndRecords(Output& out);
+void GenerateCaveEndSounds(Output& out);
 
 } // namespace assetgen

@@ -28,6 +28,10 @@ int main(int argc, char** argv)
     assetgen::GenerateForestEffects(out);
     assetgen::GenerateForestSounds(out);
     assetgen::GenerateNamahageArt(out);
+    assetgen::GenerateGenbuArt(out);
+    assetgen::GenerateCaveEndArt(out);
+    assetgen::GenerateCaveEndRecords(out);
+    assetgen::GenerateCaveEndSounds(out);
     out.Finish();
     if (!out.Ok())
     {
