@@ -31,5 +31,6 @@ void GenerateGenbuArt(Output& out);
 void GenerateCaveEndArt(Output& out);
 void GenerateCaveEndRecords(Output& out);
 void GenerateCaveEndSounds(Output& out);
+void GenerateGenbuArena(Output& out);
 
 } // namespace assetgen

@@ -32,6 +32,7 @@ int main(int argc, char** argv)
     assetgen::GenerateCaveEndArt(out);
     assetgen::GenerateCaveEndRecords(out);
     assetgen::GenerateCaveEndSounds(out);
+    assetgen::GenerateGenbuArena(out);
     out.Finish();
     if (!out.Ok())
     {
