@@ -7,6 +7,7 @@
 #include "engine/KeyCode.h"
 #include "platform/Events.h"
 #include "platform/MessageBox.h"
+#include "platform/TweakBar.h"
 #include "platform/Window.h"
 
 namespace
@@ -68,4 +69,6 @@ void PumpMessages()
 {
     platform::FlushQueuedMessages();
     platform::PumpEvents(HandleWindowEvent);
+    // Buttons pressed and dialogs answered in the last drawn frame run here, outside the drawing.
+    platform::RunTweakBarCallbacks();
 }

@@ -10,6 +10,26 @@
 namespace
 {
 platform::NativeEventHook gNativeHook;
+// Where the last pointer event put the cursor, in window pixels; read before any has come from SDL.
+bool gCursorSeen = false;
+int gCursorX = 0;
+int gCursorY = 0;
+
+void RememberCursor(const SDL_Event& native)
+{
+    if (native.type == SDL_MOUSEMOTION)
+    {
+        gCursorX = native.motion.x;
+        gCursorY = native.motion.y;
+        gCursorSeen = true;
+    }
+    else if (native.type == SDL_MOUSEBUTTONDOWN || native.type == SDL_MOUSEBUTTONUP)
+    {
+        gCursorX = native.button.x;
+        gCursorY = native.button.y;
+        gCursorSeen = true;
+    }
+}
 
 bool Translate(const SDL_Event& native, platform::Event& event)
 {
@@ -71,6 +91,7 @@ void PumpEvents(const std::function<void(const Event&)>& handler)
     SDL_Event native;
     while (SDL_PollEvent(&native) != 0)
     {
+        RememberCursor(native);
         const bool consumed = gNativeHook && gNativeHook(native);
         // Only presses and wheel turns can be consumed: releases always get through, so a key or
         // button that went down before the tweak bars took the input never sticks.
@@ -91,7 +112,14 @@ void SetNativeEventHook(NativeEventHook hook)
 
 void GetCursorPosition(int& x, int& y)
 {
-    SDL_GetMouseState(&x, &y);
+    // The events' own positions: the cursor where the game was told it is, in the order it was told.
+    if (gCursorSeen)
+    {
+        x = gCursorX;
+        y = gCursorY;
+    }
+    else
+        SDL_GetMouseState(&x, &y);
     int windowWidth = 0, windowHeight = 0, drawableWidth = 0, drawableHeight = 0;
     GetWindowSize(windowWidth, windowHeight);
     GetDrawableSize(drawableWidth, drawableHeight);

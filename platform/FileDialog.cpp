@@ -207,6 +207,9 @@ void DrawFileDialog()
         browser->Pick(*picked);
 
     ImGui::SetNextItemWidth(-1.0f);
+    // The name field has the keyboard from the start, so a name can be typed straight away.
+    if (ImGui::IsWindowAppearing())
+        ImGui::SetKeyboardFocusHere();
     if (ImGui::InputText("##FileName", &browser->FileName(), ImGuiInputTextFlags_EnterReturnsTrue))
         confirmed = true;
     ImGui::TextColored(ImVec4(1.0f, 0.4f, 0.4f, 1.0f), "%s", browser->Problem().c_str());

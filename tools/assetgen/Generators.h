@@ -32,5 +32,6 @@ void GenerateCaveEndArt(Output& out);
 void GenerateCaveEndRecords(Output& out);
 void GenerateCaveEndSounds(Output& out);
 void GenerateGenbuArena(Output& out);
+void GenerateEditorArt(Output& out);
 
 } // namespace assetgen

@@ -33,6 +33,7 @@ int main(int argc, char** argv)
     assetgen::GenerateCaveEndRecords(out);
     assetgen::GenerateCaveEndSounds(out);
     assetgen::GenerateGenbuArena(out);
+    assetgen::GenerateEditorArt(out);
     out.Finish();
     if (!out.Ok())
     {
