@@ -1,6 +1,6 @@
 // The editors' pictures: the level editor's pick cursor (type 400, a ring that turns warm while it
-// touches something) and the black box behind its texture preview (401), the particle editor's
-// default glow (103) and its night-city backdrop (52 far towers, 54 near rooftops).
+// touches something) and the black box behind its texture preview (401), and the particle editor's
+// night-city backdrop (52 far towers, 54 near rooftops).
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -58,16 +58,6 @@ void WriteBlackBox(Output& out)
     });
 }
 
-void WriteFlare(Output& out)
-{
-    WriteSingleFrame(out, 103, "cave_flare.png", SpriteDataPath("caveFlare"), 64, 64, [](Canvas& c) {
-        const float w = float(c.Width());
-        const Point centre{w * 0.5f, w * 0.5f};
-        c.Fill(Circle(centre, w * 0.5f), RadialGradient(centre, w * 0.5f, Rgb(0xFFD070, 0.8f), Rgb(0xFF7020, 0.0f)));
-        c.Fill(Circle(centre, w * 0.16f), RadialGradient(centre, w * 0.16f, Rgb(0xFFFFFF), Rgb(0xFFE0A0, 0.4f)));
-    });
-}
-
 // Towers with lit windows against a dusk sky; the near layer is rooftops over a clear sky.
 void Skyline(Canvas& c, int seed, float baseShare, float heightShare, const Color& wall, bool withSky)
 {
@@ -105,7 +95,6 @@ void GenerateEditorArt(Output& out)
 {
     WriteCursor(out);
     WriteBlackBox(out);
-    WriteFlare(out);
     WriteCityBackdrop(out);
 }
 
