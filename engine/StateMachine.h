@@ -153,11 +153,14 @@ public:
             initial = current = state;
     }
 
-    // Jumps to the named state: its enter handler runs in the next step; the left state's exit does not.
+    // Jumps to the named state: its enter handler runs in the next step; the left state's exit does not,
+    // but onForced does first.
     void ForceState(const std::string& stateName)
     {
         if (State<T>* state = GetState(stateName))
         {
+            if (onForced)
+                onForced(*owner);
             current = state;
             phase = ENTER;
         }
@@ -189,6 +192,9 @@ public:
         }
     }
 
+    // Clears what the owner's states hold between their enter and exit, since a forced jump skips the
+    // exit; may be empty.
+    StateAction<T> onForced;
     T* owner = nullptr;
     State<T>* initial = nullptr;
     State<T>* current = nullptr;

@@ -1,5 +1,7 @@
 #include "graphics/HealthBar.h"
 
+#include <algorithm>
+
 #include "engine/GameObjectManager.h"
 #include "engine/ObjectLists.h"
 #include "engine/ProcessManager.h"
@@ -18,9 +20,10 @@ constexpr int kLogoLayer = 15;
 constexpr float kFadePerSecond = 0.2f;        // alpha: a boss's bar is gone five seconds after a hit
 constexpr float kSnapGap = 1.1920929e-7f;     // the delayed bar snaps once closer than float epsilon
 
+// A bar never runs past its frame: at the top level the EXP keeps growing past its threshold.
 void SetBarWidth(ObjectHUD* bar, float fullWidth, float fraction)
 {
-    bar->scale.x = fraction > 0.0f ? fullWidth * fraction : 0.0f;
+    bar->scale.x = fraction > 0.0f ? fullWidth * std::min(fraction, 1.0f) : 0.0f;
     bar->SetFlag(DIRTY, true);
 }
 }

@@ -151,6 +151,8 @@ public:
     void XYButtonStateOnUpdate();
     void AttackStateOnExit();
     void XYButtonStateOnExit();
+    // A forced state change skips the exits: what the dash, attack and damaged states hold is let go.
+    void ClearFlagsOnForcedState();
 
     namePlayerMenu::PlayerMenu menu;
     StateManager::StateMachine<Player>* stateMachine = nullptr;

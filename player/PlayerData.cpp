@@ -29,6 +29,7 @@ constexpr float kSoulBladeAttackBonus[] = {0.0f, 0.3f, 0.7f};
 constexpr float kToughenBodyDefense[] = {0.0f, 10.0f, 25.0f};
 constexpr float kSoulBladeDefense[] = {0.0f, 5.0f, 10.0f};
 constexpr float kSoulBurnTime = 5.0f; // seconds
+constexpr const char* kUnreadableSaveSuffix = ".bad";
 // Without its charts no enemy ever drops EXP or a soul: a chart that cannot be read is said.
 constexpr const char* kChartFailed = " failed to load, continue loading...";
 
@@ -97,9 +98,9 @@ void PlayerData::RaiseLevel()
     ++Level;
     if (Level != 1)
         ++SkillPoints;
-    // The old threshold must be positive; everything that sets it keeps it at 100 x Level.
-    if (LevelExp > 0)
-        CurrExp %= LevelExp;
+    // The threshold just reached is paid out of the EXP; every point above it carries over.
+    if (CurrExp >= LevelExp)
+        CurrExp -= LevelExp;
     const LevelStats stats = StatsAtLevel(Level);
     LevelExp = stats.levelExp;
     MaxHealth = CurrHealth = stats.maxHealth;
@@ -159,8 +160,13 @@ void PlayerData::Load()
     }
     if (!ReadSaveFile(in, *this, problem))
     {
-        std::cerr << "Warning: the save file " << savePath << " cannot be read (" << problem
-                  << "); starting a new game\n";
+        // The next teardown writes a new game's save over it: keep the player's file beside it first.
+        in.close();
+        const std::string keptAs = savePath + kUnreadableSaveSuffix;
+        const bool kept = std::rename(savePath.c_str(), keptAs.c_str()) == 0;
+        ShowLoadError("The save file " + savePath + " cannot be read (" + problem + "); " +
+                      (kept ? "it is kept as " + keptAs : std::string("it could not be kept aside")) +
+                      " and a new game starts");
         ResetProgress();
         return;
     }
@@ -243,10 +249,14 @@ bool PlayerData::AddExp(unsigned int amount)
     // Through a float as the game always counted; EXP saturates instead of wrapping round.
     const long long gained = static_cast<long long>(static_cast<double>(static_cast<float>(amount)));
     CurrExp = static_cast<int>(std::min<long long>(CurrExp + gained, std::numeric_limits<int>::max()));
-    if (CurrExp < LevelExp || Level >= kMaxCharacterLevel)
-        return false;
-    LevelUp();
-    return true;
+    bool levelled = false;
+    // As many levels as the EXP pays for, so a large drop at a low level loses nothing.
+    while (CurrExp >= LevelExp && Level < kMaxCharacterLevel)
+    {
+        LevelUp();
+        levelled = true;
+    }
+    return levelled;
 }
 
 void GainExp(unsigned int amount)
@@ -255,7 +265,7 @@ void GainExp(unsigned int amount)
     if (player == nullptr)
         return;
     gPlayerData.AddExp(amount);
-    // At level ten the EXP keeps growing, so the bar may pass full.
+    // At level ten the EXP keeps growing; the bar stops at full.
     if (player->hud)
         player->hud->SetHealth3Fraction(static_cast<float>(gPlayerData.CurrExp) /
                                         static_cast<float>(gPlayerData.LevelExp));

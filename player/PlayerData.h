@@ -60,7 +60,8 @@ struct PlayerData
     void Load();
     void NewGame();
     void LevelUp();
-    // Adds EXP and levels up at most once, never beyond ten. Answers whether a level was gained.
+    // Adds EXP and levels up as often as it pays for, never beyond ten, carrying every point over.
+    // Answers whether a level was gained.
     bool AddExp(unsigned int amount);
     // Both charts afresh, from the data folder; run at start-up once the folder is found (the
     // inventory's StartUp), never from a static constructor.

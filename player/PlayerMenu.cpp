@@ -279,7 +279,8 @@ void PlayerMenu::Close()
 
 bool PlayerMenu::WantsToOpen()
 {
-    return enabled && (Released(KEY_Q) || PadReleased(PAD_BACK)) && !PauseMenuOpen();
+    // Not over the pause menu, nor while an area title holds the frozen hero.
+    return enabled && (Released(KEY_Q) || PadReleased(PAD_BACK)) && !PauseMenuOpen() && !gSceneManager.areaTitle.active;
 }
 
 bool PlayerMenu::WantsToClose()

@@ -31,7 +31,7 @@ public:
     PlayerMenu& operator=(const PlayerMenu&) = delete;
 
     bool isOpen = false;
-    // Cleared by the scene manager while an area title shows.
+    // Cleared to keep the screen shut; it never opens over the pause menu or an area title either.
     bool enabled = true;
     int cursor = 0;       // the selected skill
     bool confirm = false; // the prompt's answer: false "No", true "Yes"

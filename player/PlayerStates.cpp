@@ -60,6 +60,8 @@ void Player::BuildStateMachine()
     stateMachine = gStateManager.CreateStateMachine(this);
     StateManager::StateMachine<Player>& m = *stateMachine;
 
+    m.onForced = &Player::ClearFlagsOnForcedState;
+
     // States, in id order: enter, update, exit.
     m.AddState("IdleState", &Player::IdleStateOnEnter, &Player::IdleStateOnUpdate, nullptr);
     m.AddState("RunningState", &Player::RunningStateOnEnter, &Player::RunningStateOnUpdate, nullptr);
@@ -504,6 +506,17 @@ void Player::DashStateOnExit()
     alpha = 1.0f;
     dashing = false;
     stateTimer = 0.0f;
+}
+
+void Player::ClearFlagsOnForcedState()
+{
+    // Otherwise a hero forced out of a dash stays see-through and immune to shots for good.
+    if (dashing)
+        DashStateOnExit();
+    if (damaged)
+        DamagedStateOnExit();
+    AttackStateOnExit();
+    attacking = false;
 }
 
 void Player::ReviveStateOnEnter()

@@ -182,6 +182,20 @@ bool ReadSaveFile(std::istream& in, PlayerData& record, std::string& problem)
     }
     record.MaxHealth = floats[1];
     record.CurrHealth = std::clamp(floats[0], 0.0f, record.MaxHealth);
+    // Attack and Defense come from the level alone; a value no level gives (a Defense of 500 would
+    // turn every hit into a heal) is replaced by the saved level's own.
+    const LevelStats levelStats = StatsAtLevel(record.Level);
+    const LevelStats strongest = StatsAtLevel(kMaxCharacterLevel);
+    if (floats[2] < 0.0f || floats[2] > strongest.attack)
+    {
+        Note(problem, "Attack out of range");
+        floats[2] = levelStats.attack;
+    }
+    if (floats[3] < 0.0f || floats[3] > strongest.defense)
+    {
+        Note(problem, "Defense out of range");
+        floats[3] = levelStats.defense;
+    }
     record.Attack = floats[2];
     record.Defense = floats[3];
     record.skills.assign(PlayerSkill::COUNT, 0);

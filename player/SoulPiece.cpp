@@ -131,6 +131,9 @@ void SoulPiece::Deactivate()
         return;
     *GetScale() = Vector3(1.0f, 1.0f, 0.0f);
     owner = nullptr;
+    // A piece called back in flight must not carry its move into its next drop.
+    moveTime = 0.0f;
+    moveTarget = Vector3();
     for (Emitter* emitter : {coreEmitter, outerEmitter})
     {
         emitter->KillAll();

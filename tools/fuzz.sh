@@ -49,12 +49,27 @@ run() {
   rm -rf "$corpus"
 }
 
+# A file nested two million deep: every JSON reader must refuse it like any bad file, not overflow
+# its stack. libFuzzer cuts corpus inputs to -max_len, so each JSON target also runs it whole once.
+deep_folder=$(mktemp -d)
+head -c 2000000 /dev/zero | tr '\0' '[' > "$deep_folder/deep.json"
+trap 'rm -rf "$deep_folder"' EXIT
+for target in fuzz_type_records fuzz_level_files fuzz_particle_file fuzz_sprite_description fuzz_sprite_sheet; do
+  echo "== $target on the deep-nesting file"
+  if ! "$build/tests/fuzz/$target" -close_fd_mask=3 "$deep_folder/deep.json"; then
+    echo "fuzz: $target crashed on a deeply nested file" >&2
+    exit 1
+  fi
+done
+
 run fuzz_type_records bin/data/player_data bin/data/enemy_data bin/data/bullet_data \
-    bin/data/destructible_data bin/data/event_data tests/data/records/types
-run fuzz_level_files bin/leveldata tests/data/records/levels
-run fuzz_particle_file bin/data/particle_data
-run fuzz_sprite_description bin/data/sprite_data bin/data/start_up_data
-run fuzz_sprite_sheet bin/jsonExport tests/data/records/sheets
+    bin/data/destructible_data bin/data/event_data tests/data/records/types "$deep_folder"
+run fuzz_level_files bin/leveldata tests/data/records/levels "$deep_folder"
+run fuzz_particle_file bin/data/particle_data "$deep_folder"
+run fuzz_sprite_description bin/data/sprite_data bin/data/start_up_data "$deep_folder"
+run fuzz_sprite_sheet bin/jsonExport tests/data/records/sheets "$deep_folder"
 run fuzz_dialogue bin/data/dialog tests/data/records/dialog
 run fuzz_config bin/data/start_up_data tests/data/records/config
+run fuzz_save_file tests/data/records/save
+run fuzz_charts bin/data/enemy_data tests/data/records/charts
 echo "fuzz: every target ran clean"

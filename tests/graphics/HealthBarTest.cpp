@@ -93,7 +93,7 @@ TEST_F(HealthBarTest, DelayedBarTrailsAShrinkingBarAndJumpsToAGrowingOne)
     hud->SetHealthFraction(-0.5f);
     EXPECT_FLOAT_EQ(hud->healthHUD->scale.x, 0.0f);
     hud->SetHealth3Fraction(1.5f);
-    EXPECT_FLOAT_EQ(hud->healthHUD3->scale.x, 75.0f);
+    EXPECT_FLOAT_EQ(hud->healthHUD3->scale.x, 50.0f) << "the EXP past the last level stays inside the frame";
 }
 
 TEST_F(HealthBarTest, BossBarFadesOverFiveSecondsButNotWhilePaused)

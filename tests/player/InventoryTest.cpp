@@ -101,7 +101,19 @@ TEST_F(InventoryTest, AHugeSpawnIsPaidWithoutRunningTheRingRound)
     const Vector3 far(player->position.x + 150.0f, player->position.y + 50.0f, 0.0f);
     gInventory.SpawnExpOrbs(&far, 4000000000u, 4000000000u, 1.0f);
     EXPECT_EQ(Busy(), 30);
-    EXPECT_EQ(gPlayerData.Level, 2); // the shares of the orbs that never fly arrive as one payment
+    EXPECT_EQ(gPlayerData.Level, 10); // the shares of the orbs that never fly arrive as one payment
+}
+
+TEST_F(InventoryTest, ABurstOfMoreThanThirtyOrbsPaysEveryPoint)
+{
+    gPlayerData.CurrExp = 90;
+    const Vector3 near(player->position.x + 10.0f, player->position.y + 5.0f, 0.0f);
+    gInventory.SpawnExpOrbs(&near, 150, 150, 1.0f);
+    for (int i = 0; i < 60 * 15 && Busy() > 0; ++i)
+        Frame();
+    EXPECT_EQ(Busy(), 0);
+    EXPECT_EQ(gPlayerData.Level, 2);
+    EXPECT_EQ(gPlayerData.CurrExp, 90 + 150 - 100);
 }
 
 TEST_F(InventoryTest, OrbsPaidWithoutAHeroAreLost)

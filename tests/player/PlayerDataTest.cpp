@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "data/CapturedReports.h"
 #include "engine/GameStateManager.h"
 #include "player/PlayerData.h"
 #include "player/SaveFile.h"
@@ -83,7 +84,7 @@ TEST_F(PlayerDataTest, ANewRecordStartsAtLevelOne)
     EXPECT_EQ(gPlayerData.skills, std::vector<int>(10, 0));
 }
 
-TEST_F(PlayerDataTest, GainingExpLevelsUpOnceAPickupKeepingTheRemainder)
+TEST_F(PlayerDataTest, GainingExpLevelsUpKeepingEveryPointAboveTheThreshold)
 {
     gPlayerData.CurrExp = 95;
     gPlayerData.AddExp(10);
@@ -93,10 +94,24 @@ TEST_F(PlayerDataTest, GainingExpLevelsUpOnceAPickupKeepingTheRemainder)
     EXPECT_EQ(gPlayerData.SkillPoints, 1);
     EXPECT_EQ(gPlayerData.MaxHealth, 210.0f);
 
-    gPlayerData.ResetProgress();
-    gPlayerData.AddExp(350);
-    EXPECT_EQ(gPlayerData.Level, 2);
-    EXPECT_EQ(gPlayerData.CurrExp, 50);
+    // Every point carries over, across as many levels as it pays for.
+    struct Case
+    {
+        int startExp;
+        unsigned gained;
+        int level;
+        int exp;
+    };
+    const Case cases[] = {{90, 150, 2, 140}, {0, 350, 3, 50}, {0, 299, 2, 199}, {0, 4500, 10, 0}, {0, 5000, 10, 500}};
+    for (const Case& c : cases)
+    {
+        gPlayerData.ResetProgress();
+        gPlayerData.CurrExp = c.startExp;
+        gPlayerData.AddExp(c.gained);
+        EXPECT_EQ(gPlayerData.Level, c.level) << c.startExp << " + " << c.gained;
+        EXPECT_EQ(gPlayerData.CurrExp, c.exp) << c.startExp << " + " << c.gained;
+        EXPECT_EQ(gPlayerData.SkillPoints, c.level - 1);
+    }
 }
 
 TEST_F(PlayerDataTest, LevellingThroughTheChartStopsAtTen)
@@ -243,16 +258,22 @@ TEST_F(PlayerDataTest, AMissingShortOrCorruptSaveLoadsAsANewGame)
         {"a soul count beyond any holder", good.substr(0, good.find("SoulsData_SIZE")) + "SoulsData_SIZE 4000000\n"},
         {"binary junk", std::string("\x01\x02\xff\xfe garbage", 13)},
     };
+    const std::string keptAs = gPlayerData.savePath + ".bad";
     for (const Case& c : cases)
     {
         WriteAll(gPlayerData.savePath, c.text);
         gPlayerData.Level = 9;
         gPlayerData.heldSoulTypes = {6};
-        gPlayerData.Load();
+        const Reports reports = CaptureReports([] { gPlayerData.Load(); });
         EXPECT_EQ(gPlayerData.Level, 1) << c.what;
         EXPECT_EQ(gPlayerData.LevelExp, 100) << c.what;
         EXPECT_TRUE(gPlayerData.heldSoulTypes.empty()) << c.what;
+        // The player's file survives the new game's first save, and the player is told where.
+        EXPECT_TRUE(reports.BoxContains("it is kept as " + keptAs)) << c.what;
+        gPlayerData.Save();
+        EXPECT_EQ(ReadAll(keptAs), c.text) << c.what;
     }
+    std::remove(keptAs.c_str());
 
     std::remove(gPlayerData.savePath.c_str());
     gPlayerData.Level = 9;
@@ -264,7 +285,7 @@ TEST_F(PlayerDataTest, AMissingShortOrCorruptSaveLoadsAsANewGame)
 TEST_F(PlayerDataTest, ValuesOutOfRangeAreBroughtIntoRange)
 {
     WriteAll(gPlayerData.savePath, "Level 42 CurrExp -5 LevelExp 0 SkillPoints -1 CurrHealth 900 MaxHealth -3 "
-                                   "Attack 40 Defense 0 a 3 b -1 c 0 d 0 e 0 f 0 g 0 h 0 i 0 j 0 "
+                                   "Attack -40 Defense 500 a 3 b -1 c 0 d 0 e 0 f 0 g 0 h 0 i 0 j 0 "
                                    "Saved_Level 99 SoulsData_SIZE 3 5 9 0");
     gPlayerData.Load();
     EXPECT_EQ(gPlayerData.Level, 10);
@@ -273,6 +294,8 @@ TEST_F(PlayerDataTest, ValuesOutOfRangeAreBroughtIntoRange)
     EXPECT_EQ(gPlayerData.SkillPoints, 0);
     EXPECT_EQ(gPlayerData.MaxHealth, 330.0f);
     EXPECT_EQ(gPlayerData.CurrHealth, 330.0f);
+    EXPECT_EQ(gPlayerData.Attack, 95.0f) << "the saved level's own";
+    EXPECT_EQ(gPlayerData.Defense, 10.0f) << "not a defence that turns hits into heals";
     EXPECT_EQ(gPlayerData.skills[0], 2);
     EXPECT_EQ(gPlayerData.skills[1], 0);
     EXPECT_EQ(gPlayerData.Saved_Level, 0u);

@@ -77,6 +77,14 @@ TEST_F(PlayerMenuTest, StaysShutWhileThePauseMenuIsOpenOrATitleShows)
     Menu().enabled = false;
     Tap(KEY_Q);
     EXPECT_FALSE(Menu().isOpen);
+    Menu().enabled = true;
+
+    gSceneManager.ShowAreaTitle("Cave", 0xFFFFFF);
+    Tap(KEY_Q);
+    EXPECT_FALSE(Menu().isOpen);
+    gSceneManager.areaTitle.Cancel();
+    Tap(KEY_Q);
+    EXPECT_TRUE(Menu().isOpen) << "once the title has gone";
 }
 
 TEST_F(PlayerMenuTest, SpendsAPointOnlyWhenTheAnswerIsYes)

@@ -135,6 +135,20 @@ TEST_F(PlayerSoulsTest, AnUncollectedSoulReturnsToTheVaultAfterEightSeconds)
     EXPECT_TRUE(piece->Is(GAMEOBJ_FLAG_SOUL::SOUL_IN_VAULT));
 }
 
+TEST_F(PlayerSoulsTest, ASoulCalledBackInFlightStartsCleanAtItsNextDrop)
+{
+    const Vector3 far(60.0f, 20.0f, 0.0f);
+    SoulPiece* piece = gSoulManager.GetSoul(SoulType::SPEED, &far);
+    piece->moveTarget = Vector3(-300.0f, -300.0f, 0.0f);
+    piece->moveTime = 0.3f;
+    piece->Deactivate();
+    const Vector3 drop(70.0f, 25.0f, 0.0f);
+    ASSERT_EQ(gSoulManager.GetSoul(SoulType::HEALTH, &drop), piece) << "the same piece is reused";
+    Frames(10);
+    EXPECT_NEAR(piece->position.x, drop.x, 2.0f) << "it floats where it was dropped";
+    EXPECT_NEAR(piece->position.y, drop.y, 2.0f);
+}
+
 TEST_F(PlayerSoulsTest, TheVaultRunsOutAfterFifteenSouls)
 {
     const Vector3 far(60.0f, 20.0f, 0.0f);

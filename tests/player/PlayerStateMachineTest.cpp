@@ -97,6 +97,26 @@ TEST_F(PlayerStateMachineTest, DashesAlongTheGroundAndStandsAgain)
     EXPECT_EQ(TapState(KEY_NUMPAD_8), "DashState");
 }
 
+TEST_F(PlayerStateMachineTest, AForcedReturnToIdleLetsGoOfADashAHitAndAnAttack)
+{
+    // The pause menu forces idle in the middle of whatever the hero was doing.
+    Hold(KEY_NUMPAD_8);
+    Frame();
+    Let(KEY_NUMPAD_8);
+    ASSERT_EQ(State(), "DashState");
+    player->damaged = true;
+    player->airSlash = true;
+    player->attacking = true;
+    player->stateMachine->ForceState("IdleState");
+    Frames(2);
+    EXPECT_EQ(State(), "IdleState");
+    EXPECT_FALSE(player->dashing) << "a dash left this way would keep the hero immune to shots";
+    EXPECT_EQ(player->alpha, 1.0f);
+    EXPECT_FALSE(player->damaged);
+    EXPECT_FALSE(player->airSlash);
+    EXPECT_FALSE(player->attacking);
+}
+
 TEST_F(PlayerStateMachineTest, LightPressesChainThroughTheFourLightAttacks)
 {
     const char* chain[] = {"XButtonState", "XXButtonState", "XXXButtonState", "XXXXButtonState"};
