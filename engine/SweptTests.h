@@ -6,7 +6,7 @@
 // The shapes are plain values, so the tests can be called on numbers directly; the collision manager
 // reads them off the meshes once per group and update, and allocates nothing per test.
 //
-// Faults of the original tests that we mend here:
+// Where a plain reading of the formulas goes wrong, these tests take the sound answer:
 // - box against box is symmetric (a large box containing a small one touches it) and a zero relative
 //   velocity on one axis only asks that axis to overlap already;
 // - box against circle sweeps the circle by its motion relative to the box (circle minus box), not the

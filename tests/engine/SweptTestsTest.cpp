@@ -38,7 +38,8 @@ struct SweptCase
 {
     const char* what;
     bool touches;
-    // Rows where the original test answered the other way; see the header for why we changed it.
+    // Rows where the plain formula gives the other answer (a box inside a box, a circle swept the
+    // wrong way, a NaN): the cases the header lists, kept apart so a regression names them.
     bool mended;
     std::function<bool()> run;
 };

@@ -149,10 +149,10 @@ std::vector<HeroPose> Thrust()
 
 HeroPose Lying()
 {
-    return Pose({{&HeroPose::spin, -88}, {&HeroPose::hipX, 3.9f}, {&HeroPose::hipY, -1.0f}, {&HeroPose::lean, 4},
+    return Pose({{&HeroPose::spin, -88}, {&HeroPose::hipX, 2.7f}, {&HeroPose::hipY, -2.0f}, {&HeroPose::lean, 4},
                  {&HeroPose::frontThigh, 8}, {&HeroPose::frontKnee, 20}, {&HeroPose::backThigh, -6},
                  {&HeroPose::backKnee, 30}, {&HeroPose::frontUpperArm, 160}, {&HeroPose::frontElbow, 10},
-                 {&HeroPose::backUpperArm, 15}, {&HeroPose::backElbow, 20}, {&HeroPose::sword, 135},
+                 {&HeroPose::backUpperArm, 15}, {&HeroPose::backElbow, 20}, {&HeroPose::sword, 165},
                  {&HeroPose::scarf, -20}, {&HeroPose::headTilt, 10}});
 }
 
@@ -170,7 +170,7 @@ std::vector<HeroPose> Death()
                                  {&HeroPose::hipY, -3.3f}});
     const HeroPose lying = Lying();
     return {recoil, Blend(recoil, kneel, 0.5f), kneel, With(kneel, {{&HeroPose::lean, 48}, {&HeroPose::headTilt, 35}}),
-            Blend(kneel, lying, 0.55f), lying};
+            With(Blend(kneel, lying, 0.55f), {{&HeroPose::hipX, 0.9f}}), lying};
 }
 
 std::vector<HeroPose> DeathIdle()
