@@ -8,11 +8,14 @@
 #include "engine/CollisionGroup.h"
 #include "engine/CollisionManager.h"
 #include "engine/Factory.h"
+#include "engine/InputManager.h"
+#include "engine/KeyCode.h"
 #include "engine/ObjectInfo.h"
 #include "engine/ProcessManager.h"
 #include "engine/Props.h"
 #include "graphics/GraphicsManager.h"
 #include "graphics/SceneManager.h"
+#include "menus/PauseMenu.h"
 #include "player/Player.h"
 #include "player/PlayerData.h"
 
@@ -28,12 +31,12 @@ constexpr int kNoTexture = 999;
 constexpr float kParallaxDivisorX = 20.0f;
 constexpr float kParallaxDivisorY = 15.0f;
 constexpr float kFadeInSpeed = 1.0f; // alpha per second of real time
+}
 
-namePropsClass::PropsClass* CreateProp(const ObjectInfo& info)
+namePropsClass::PropsClass* CreateLevelProp(const ObjectInfo& info)
 {
     ObjectInfo record = info;
     return dynamic_cast<namePropsClass::PropsClass*>(CreateFromFactory("PropsFactory", "Props", &record));
-}
 }
 
 void ClampCamera(const LevelLayout& layout)
@@ -59,13 +62,13 @@ void CreateParallaxProps(const LevelLayout& layout)
     GameStateManager::GameStateManager& game = gGameStateManager;
     game.propInfo = MakeObjectInfo(kBackgroundType, layout.backgroundTexture, kBackgroundLayer, Vector3(),
                                    layout.backgroundScale, 0.0f, "bg");
-    game.bgProp = CreateProp(game.propInfo);
+    game.bgProp = CreateLevelProp(game.propInfo);
     game.propInfo = MakeObjectInfo(kForegroundType, layout.foregroundTexture, kForegroundLayer, Vector3(),
                                    layout.foregroundScale, 0.0f, "fg");
-    game.fgProp = CreateProp(game.propInfo);
+    game.fgProp = CreateLevelProp(game.propInfo);
     // The lines' carrier is named "fg" too, so a ground contact reads "fg", but draws nothing.
     game.propInfo.textureType = kNoTexture;
-    game.levelLineProp = CreateProp(game.propInfo);
+    game.levelLineProp = CreateLevelProp(game.propInfo);
 }
 
 bool BuildLevel(const LevelLayout& layout, bool hideCollisionDebug)
@@ -75,8 +78,11 @@ bool BuildLevel(const LevelLayout& layout, bool hideCollisionDebug)
         HideCollisionDebug();
     gCollisionManager.groups[COLLISION_GROUP::EDITOR_PICK].active = false;
     CreateParallaxProps(layout);
+    return LoadLevelWithPlayer(layout.basePath, hideCollisionDebug);
+}
 
-    const std::string& base = layout.basePath;
+bool LoadLevelWithPlayer(const std::string& base, bool hideCollisionDebug)
+{
     LoadLevelCollision(base);
     LoadLevelEnemies(base);
     LoadLevelEvents(base);
@@ -161,8 +167,16 @@ void MovePlainParallax()
     position->y = offset.y;
 }
 
+void TogglePauseOnKey()
+{
+    const bool pressed = gInputManager.IsKeyTriggered(KEY_ESCAPE) || gInputManager.IsPadTriggered(PAD_START);
+    if (pressed && gSceneManager.canPause && gSceneManager.pauseMenu != nullptr)
+        gSceneManager.pauseMenu->Toggle();
+}
+
 void UpdateLevel()
 {
+    TogglePauseOnKey();
     MovePlainParallax();
 }
 

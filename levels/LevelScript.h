@@ -18,6 +18,7 @@
 
 #include "engine/EventManager.h"
 #include "engine/GameStateManager.h"
+#include "engine/ObjectInfo.h"
 #include "engine/SoundManager.h"
 #include "engine/Vector3.h"
 
@@ -43,6 +44,12 @@ struct LevelLayout
 // the level has its player: a props file without the player's entry is reported, and the level then
 // runs without the steps that need the player (health, triggers, release).
 bool BuildLevel(const LevelLayout& layout, bool hideCollisionDebug);
+// The level-file half of BuildLevel, for levels that make their own props first (the tiled ones):
+// the files of basePath with the player, the start positions and the health after a death.
+bool LoadLevelWithPlayer(const std::string& basePath, bool hideCollisionDebug);
+
+// A prop through "PropsFactory" from a description (copied, so the caller's scratch record stays).
+namePropsClass::PropsClass* CreateLevelProp(const ObjectInfo& info);
 
 // The camera's clamp, and the level's background, foreground and line-carrying "fg" props.
 void ClampCamera(const LevelLayout& layout);
@@ -76,7 +83,11 @@ EventCallback FadeToStateAction(GameStateId next);
 // set. A level that opens with an area title card passes false for both.
 void FadeInLevel(SoundIndex music, bool fadeScreen, bool releasePlayer);
 
-// Update, once a frame: the plain parallax (the background follows the camera at a twentieth of its
+// The pause menu opens or shuts when Esc or the pad's START went down this frame, while the scene
+// manager allows pausing.
+void TogglePauseOnKey();
+
+// Update, once a frame: the pause key, then the plain parallax (the background follows the camera at a twentieth of its
 // x and a fifteenth of its y; the foreground stays put).
 void UpdateLevel();
 Vector3 PlainParallaxOffset(const Vector3& camera);

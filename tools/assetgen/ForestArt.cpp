@@ -157,13 +157,17 @@ void DrawNearTrees(Output& out)
         for (int i = 0; i < 3; ++i)
         {
             DrawTrunk(c, trunks[i][0], trunks[i][1], -20.0f, h + 20.0f, Rgb(0x2A2018), 80 + i);
-            // Moss clinging to the trunk's lit side.
-            for (int k = 0; k < 9; ++k)
+            // Moss clinging to the trunk's lit side, in a few ragged patches.
+            for (int k = 0; k < 4; ++k)
             {
-                const float y = 40.0f + k * 50.0f + 20.0f * Hash(i, k, 81);
-                const float x = trunks[i][0] - trunks[i][1] * 0.35f;
-                FillPeriodic(c, x, [&](float cx) { return Ellipse({cx, y}, 10.0f + 8.0f * Hash(k, i, 82), 18.0f); },
-                             Solid(Rgb(0x3E6A32, 0.85f)));
+                const float y = 60.0f + k * 110.0f + 40.0f * Hash(i, k, 81);
+                const float x = trunks[i][0] - trunks[i][1] * (0.2f + 0.15f * Hash(k, i, 85));
+                for (int blob = 0; blob < 5; ++blob)
+                {
+                    const Point at{x + 10.0f * (Hash(blob, k, 86) - 0.5f), y + blob * 7.0f};
+                    FillPeriodic(c, at.x, [&](float cx) { return Ellipse({cx, at.y}, 4.0f + 5.0f * Hash(blob, i, 82), 4.0f); },
+                                 Solid(Rgb(0x3E6A32, 0.7f)));
+                }
             }
         }
         // Moss and vines hanging from the canopy above.
