@@ -2,9 +2,12 @@
 // cut, destructible blocks). Such objects put their hurt meshes on side A of collision group 3, where the
 // player's sword and AOE circles find them; the player reaches the object behind a contact by a run-time
 // cast of its BaseObj to EnemyObj, so a damageable class derives from both.
+// Every EnemyObj owns a hit-spark emitter ("Particle1"), made here and given back to the particle
+// system when the object goes, however it goes; the owner attaches it and fires its bursts.
 #pragma once
 
 #include "engine/Vector3.h"
+#include "graphics/ParticleConfig.h"
 
 class Emitter;
 
@@ -13,6 +16,9 @@ namespace nameEnemyObj
 class EnemyObj
 {
 public:
+    EnemyObj();
+    virtual ~EnemyObj();
+
     // Takes a hit of damage with the knockback the attack gives; slam is 1 for the landing slam of the
     // plunge and 0 otherwise. Answers whether the hit counts towards the player's combo.
     virtual bool TakeDamage(float damage, const Vector3* knockback, int slam, bool onGround) = 0;
@@ -20,9 +26,22 @@ public:
     virtual bool CanBeKnockedBack() { return false; }
     // Rising and spinning attacks carry along only generic enemies that can be pushed.
     virtual bool CanBePushed() { return false; }
-    virtual ~EnemyObj() = default;
 
-    // The spark shown where the object is struck; the kind creates it.
+    // One burst of the hit sparks, whether or not they are switched on; they are left off.
+    void BurstHitSparks();
+    // Takes the hit sparks out of the particle system; safe to repeat.
+    void ReleaseHitSparks();
+
+    // The spark shown where the object is struck.
     Emitter* hitSparks = nullptr;
 };
+
+// The hit sparks' settings, stored as the "Particle1" template.
+ParticleConfig HitSparkSettings();
+constexpr const char* kHitSparkName = "Particle1";
+
+// Switches an emitter on, fires one burst and switches it off again; nothing for null.
+void BurstOnce(Emitter* emitter);
+// Removes an owner's emitter from the particle system and nulls the owner's pointer; nothing for null.
+void ReleaseEmitter(Emitter*& emitter);
 }

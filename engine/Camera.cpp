@@ -96,6 +96,13 @@ void Camera::Update()
     zoom += (targetZoom - zoom) * std::min(1.0f, zoomRate * dt);
 }
 
+void Camera::Follow(nameGameObj::GameObj* object)
+{
+    followed = object;
+    if (followed)
+        UpdateFollowTarget();
+}
+
 void Camera::UpdateFollowTarget()
 {
     if (!followed)

@@ -22,6 +22,9 @@ public:
     Vector3* GetPosition() override;
 
     void Update() override;
+    // Follows object from now on and aims at it at once (its position + followOffset); null stops
+    // following and leaves the camera where it is.
+    void Follow(nameGameObj::GameObj* object);
     // target := followed position + followOffset, without moving; nothing without a followed object.
     void UpdateFollowTarget();
     // Jumps onto the clamped target at once when clamping is on; otherwise does nothing.

@@ -111,7 +111,6 @@ void GameStateManager::ClearLevel()
     Camera::Camera* camera = gGraphicsManager.camera;
     if (camera != nullptr)
         camera->targetZoom = kDefaultZoom;
-    killCount = 0;
     startPositions.clear();
     levelEvents.clear();
     levelObjects.clear();

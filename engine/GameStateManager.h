@@ -136,7 +136,6 @@ public:
     std::list<nameBaseObject::BaseObj*> levelDestructibles;
 
     namePlayer::Player* player = nullptr; // null outside levels
-    int killCount = 0;
     bool dialogueFinished = false;
     bool bossIntroDone = false;
 };

@@ -10,7 +10,7 @@ void MobileObj::SetVelocity(float x, float y)
     velocity.y = y;
 }
 
-void MobileObj::SetVelocity(Vector3& v)
+void MobileObj::SetVelocity(const Vector3& v)
 {
     velocity = v;
 }

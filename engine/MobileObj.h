@@ -12,7 +12,7 @@ class MobileObj : public virtual nameBaseObject::BaseObj
 public:
     // Leaves z alone.
     virtual void SetVelocity(float x, float y);
-    virtual void SetVelocity(Vector3& v);
+    virtual void SetVelocity(const Vector3& v);
     // position += velocity * deltaTime, written through GetPosition so a drawn object is re-placed.
     virtual void Move();
     virtual void Update() {}

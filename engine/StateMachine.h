@@ -36,9 +36,11 @@ public:
     StatePhase phase = ENTER;
 
     // Bookkeeping of the state manager: a machine destroyed during the manager's update stops its step
-    // at once and is deleted when the update is over; activeEntries counts its places on the active list.
+    // at once and is deleted when the update is over; one taken off the active list through the
+    // manager during an update is skipped for the rest of it. Whether a machine is active is the
+    // active list's answer alone (StateManager::IsActive): owners may unlink it there themselves.
     bool destroyed = false;
-    int activeEntries = 0;
+    bool deactivatedInUpdate = false;
 };
 
 template <typename T>

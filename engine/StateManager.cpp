@@ -30,10 +30,12 @@ void StateManager::Update()
     updating = true;
     for (StateMachineBase* machine : stepOrder)
     {
-        if (!machine->destroyed && machine->activeEntries > 0 && !machine->paused)
+        if (!machine->destroyed && !machine->deactivatedInUpdate && !machine->paused)
             machine->Update();
     }
     updating = false;
+    for (StateMachineBase* machine : stepOrder)
+        machine->deactivatedInUpdate = false;
     for (StateMachineBase* machine : pendingDelete)
         delete machine;
     pendingDelete.clear();
@@ -56,7 +58,6 @@ void StateManager::DestroyStateMachine(StateMachineBase* machine)
     }
     allMachines.remove(machine);
     activeMachines.remove(machine);
-    machine->activeEntries = 0;
     if (updating)
     {
         machine->destroyed = true;
@@ -73,13 +74,15 @@ void StateManager::ActivateStateMachine(StateMachineBase* machine)
         std::fprintf(stderr, "ActivateStateMachine: not a live state machine\n");
         return;
     }
-    if (machine->activeEntries > 0)
+    if (IsActive(machine))
     {
         std::fprintf(stderr, "ActivateStateMachine: \"%s\" is already active\n", machine->name.c_str());
         return;
     }
     activeMachines.push_back(machine);
-    machine->activeEntries = 1;
+    // Put back during the update that took it off, it still waits for the next update.
+    if (!updating)
+        machine->deactivatedInUpdate = false;
 }
 
 void StateManager::DeactivateStateMachine(StateMachineBase* machine)
@@ -88,7 +91,13 @@ void StateManager::DeactivateStateMachine(StateMachineBase* machine)
     if (entry == activeMachines.end())
         return;
     activeMachines.erase(entry);
-    --machine->activeEntries;
+    if (updating)
+        machine->deactivatedInUpdate = true;
+}
+
+bool StateManager::IsActive(const StateMachineBase* machine) const
+{
+    return std::find(activeMachines.begin(), activeMachines.end(), machine) != activeMachines.end();
 }
 
 void StateManager::PauseAll()

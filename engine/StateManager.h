@@ -36,15 +36,17 @@ public:
         machine->pausable = pausable;
         allMachines.push_back(machine);
         activeMachines.push_back(machine);
-        machine->activeEntries = 1;
         return machine;
     }
 
     void DestroyStateMachine(StateMachineBase* machine);
-    // Puts a machine that its owner took off back at the end of the active list.
+    // Puts a machine that its owner took off (through DeactivateStateMachine or by unlinking it from
+    // activeMachines) back at the end of the active list; one already on the list is reported.
     void ActivateStateMachine(StateMachineBase* machine);
     // Takes the machine off the active list; it keeps its state. Nothing happens if it is not there.
     void DeactivateStateMachine(StateMachineBase* machine);
+    // Whether the machine is on the active list.
+    bool IsActive(const StateMachineBase* machine) const;
     // Pauses every active pausable machine; callers resume by clearing paused on the same machines.
     void PauseAll();
 

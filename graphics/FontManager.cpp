@@ -40,4 +40,15 @@ void FontManager::AddText(TextItem* item)
                          [](const TextItem* a, const TextItem* b) { return a->layer < b->layer; });
     }
 }
+
+void FontManager::RemoveText(const TextItem* item)
+{
+    const auto found = std::find(textList.begin(), textList.end(), item);
+    if (found == textList.end())
+        return;
+    // An item already drawn this frame leaves the cursor one place earlier, so none is skipped.
+    if (static_cast<size_t>(found - textList.begin()) < textCursor)
+        --textCursor;
+    textList.erase(found);
+}
 }

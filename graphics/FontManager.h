@@ -3,8 +3,8 @@
 // the glyph table merged from "fontConfigFile". Lists the live text items sorted by layer; the
 // renderer draws them from textCursor, interleaved with objects and emitters by layer, and Update
 // rewinds the cursor once a frame (after the scene manager, before the graphics manager).
-// It owns no text item: owners add theirs with AddText and erase them from textList themselves
-// (first occurrence) before destroying them. Main thread only.
+// It owns no text item: owners add theirs with AddText and take them off with RemoveText before
+// destroying them. Main thread only.
 #pragma once
 
 #include <string>
@@ -27,6 +27,8 @@ public:
 
     // Appends the item; the list is sorted again only when its layer differs from the last item's.
     void AddText(TextItem* item);
+    // Takes the first entry with that address off the list; nothing when it is not listed.
+    void RemoveText(const TextItem* item);
     const GlyphSpacing& GetGlyph(char c) const { return glyphs.Get(c); }
 
     std::string fontConfigFile;

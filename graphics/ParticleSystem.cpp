@@ -4,6 +4,11 @@ ParticleSystem::ParticleSystem() : drawCursor(emitters.begin())
 {
 }
 
+ParticleConfig& ParticleSystem::GetSettings(const std::string& templateName)
+{
+    return templates[templateName];
+}
+
 Emitter* ParticleSystem::CreateEmitter(const std::string& name, const std::string& templateName, float x, float y,
                                        float z, unsigned count)
 {

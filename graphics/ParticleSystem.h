@@ -15,6 +15,9 @@ class ParticleSystem
 public:
     ParticleSystem();
 
+    // The settings stored under the name, added with the default config when absent. Assigning to
+    // them replaces the template; emitters made from it later copy the new settings.
+    ParticleConfig& GetSettings(const std::string& templateName);
     // A template name that is not in the table is added with the default config. The pointer stays
     // valid until RemoveEmitter.
     Emitter* CreateEmitter(const std::string& name, const std::string& templateName, float x, float y, float z,

@@ -308,6 +308,11 @@ SpriteInfo* ResourceManager::GetSpriteInfo(int type)
     return found == sprites.end() ? nullptr : &found->second;
 }
 
+bool ResourceManager::HasSprite(int type)
+{
+    return GetSpriteInfo(type) != nullptr;
+}
+
 TextureEntry* ResourceManager::GetTextureEntry(int type)
 {
     auto lock = LockWhileLoading();

@@ -83,6 +83,8 @@ public:
     // Exact lookups: an absent type gives null, never a neighbour.
     SpriteInfo* GetSpriteInfo(int type);
     TextureEntry* GetTextureEntry(int type);
+    // Whether a sprite description is held for the type.
+    bool HasSprite(int type);
     // The texture to bind for a type, 0 when it has none.
     unsigned GetTexture(int type);
 

@@ -197,15 +197,7 @@ void SceneManager::StartUp()
 void SceneManager::ShutDown()
 {
     DestroyPauseMenu();
-    auto& list = gFontManager.textList;
-    for (auto entry = list.begin(); entry != list.end(); ++entry)
-    {
-        if (*entry == &loadingText)
-        {
-            list.erase(entry);
-            break;
-        }
-    }
+    gFontManager.RemoveText(&loadingText);
 }
 
 void SceneManager::FadeToState(int state, float rate)

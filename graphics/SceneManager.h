@@ -66,7 +66,7 @@ public:
     // Fades to black, then switches to state (rate: alpha per second of real time; 0 means 1). A call
     // repeated while the fade runs carries the running fade on; the state changes once. Once begun,
     // the change is never lost: a later tween on the fade screen's alpha only holds it up a frame.
-    void FadeToState(int state, float rate);
+    void FadeToState(int state, float rate = 0.0f);
     // A fade to another state has begun and the state has not changed yet.
     bool StateFadePending() const { return fadingToState; }
     // The end of the fade: every tween goes, an open dialogue is closed completely, the state is

@@ -76,10 +76,7 @@ StartupSplash::StartupSplash(ResourceLoader& loader) : loader_(loader), limiter_
 
 StartupSplash::~StartupSplash()
 {
-    std::vector<TextItem*>& list = gFontManager.textList;
-    const auto found = std::find(list.begin(), list.end(), &text);
-    if (found != list.end())
-        list.erase(found);
+    gFontManager.RemoveText(&text);
 }
 
 bool StartupSplash::Frame()

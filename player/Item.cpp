@@ -112,7 +112,7 @@ void Item::Activate()
         emitter->emitting = true;
         emitter->Emit();
     }
-    if (machine->activeEntries == 0)
+    if (!gStateManager.IsActive(machine))
         gStateManager.ActivateStateMachine(machine);
 }
 
@@ -138,7 +138,7 @@ void Item::Release()
 
 bool Item::IsBusy() const
 {
-    return machine && machine->activeEntries > 0;
+    return machine && gStateManager.IsActive(machine);
 }
 
 void Item::Scatter()

@@ -202,10 +202,7 @@ void Player::Init()
 
 void Player::Free()
 {
-    std::vector<TextItem*>& texts = gFontManager.textList;
-    const auto listed = std::find(texts.begin(), texts.end(), &gComboTextItem);
-    if (listed != texts.end())
-        texts.erase(listed);
+    gFontManager.RemoveText(&gComboTextItem);
     for (Emitter* emitter : {swordEmitter, speedEmitter, healEmitter, shieldEmitter, reviveEmitter, demonEmitter,
                              webEmitter})
     {

@@ -204,13 +204,8 @@ PlayerMenu::PlayerMenu()
 PlayerMenu::~PlayerMenu()
 {
     gStateManager.DestroyStateMachine(machine);
-    std::vector<TextItem*>& list = gFontManager.textList;
     for (TextItem* item : AllTexts())
-    {
-        const auto found = std::find(list.begin(), list.end(), item);
-        if (found != list.end())
-            list.erase(found);
-    }
+        gFontManager.RemoveText(item);
     for (namePropsClass::PropsClass* bar : bars)
         gProcessManager.RemoveAnimation(bar);
 }

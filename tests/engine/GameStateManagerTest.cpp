@@ -98,7 +98,6 @@ TEST_F(ClearLevelTest, LevelGoesAndPersistentObjectsStay)
     gGraphicsManager.camera->followed = level;
     gGraphicsManager.camera->targetZoom = 30.0f;
 
-    states.killCount = 4;
     states.startPositions[level] = Vector3(1.0f, 2.0f, 0.0f);
     states.levelObjects.push_back(level);
     states.levelEnemies.push_back(level);
@@ -119,7 +118,6 @@ TEST_F(ClearLevelTest, LevelGoesAndPersistentObjectsStay)
         EXPECT_TRUE(gCollisionManager.levelLines.empty());
         EXPECT_EQ(gGraphicsManager.camera->followed, nullptr);
         EXPECT_EQ(gGraphicsManager.camera->targetZoom, 60.0f);
-        EXPECT_EQ(states.killCount, 0);
         EXPECT_TRUE(states.startPositions.empty());
         EXPECT_TRUE(states.levelObjects.empty() && states.levelEnemies.empty());
         EXPECT_TRUE(states.levelEvents.empty() && states.levelDestructibles.empty());

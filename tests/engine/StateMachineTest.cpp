@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -121,6 +122,22 @@ TEST_F(StateMachineTest, DeactivatedMachineWaitsAndComesBackOnce)
     gStateManager.Update();
     gStateManager.Update();
     EXPECT_EQ(actor.updates, 1);
+}
+
+TEST_F(StateMachineTest, AMachineItsOwnerUnlinkedComesBackThroughActivate)
+{
+    auto& active = gStateManager.activeMachines;
+    active.erase(std::find(active.begin(), active.end(), machine));
+    EXPECT_FALSE(gStateManager.IsActive(machine));
+    gStateManager.Update();
+    EXPECT_TRUE(actor.log.empty());
+
+    testing::internal::CaptureStderr();
+    gStateManager.ActivateStateMachine(machine);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_TRUE(gStateManager.IsActive(machine));
+    gStateManager.Update();
+    EXPECT_EQ(actor.log.size(), 1u);
 }
 
 TEST_F(StateMachineTest, MissingAndDuplicateStateNamesAreReportedAndIgnored)

@@ -44,3 +44,19 @@ TEST_F(FontManagerTest, TextListStaysSortedByLayerKeepingArrivalOrder)
     EXPECT_EQ(fonts.textList[1], first5);
     EXPECT_EQ(fonts.textList[2], second5);
 }
+
+TEST_F(FontManagerTest, RemovingAnItemTakesOnlyItsFirstEntryAndKeepsTheDrawCursorOnTheNextItem)
+{
+    TextItem* a = Item(3);
+    TextItem* b = Item(5);
+    TextItem* c = Item(7);
+    for (TextItem* item : {a, b, c, b})
+        fonts.AddText(item);
+    fonts.textCursor = 2; // a and the first b were drawn this frame
+    fonts.RemoveText(b);
+    EXPECT_EQ(fonts.textList, (std::vector<TextItem*>{a, b, c}));
+    EXPECT_EQ(fonts.textList[fonts.textCursor], b);
+    TextItem unlisted;
+    fonts.RemoveText(&unlisted);
+    EXPECT_EQ(fonts.textList.size(), 3u);
+}
