@@ -33,5 +33,7 @@ void GenerateCaveEndRecords(Output& out);
 void GenerateCaveEndSounds(Output& out);
 void GenerateGenbuArena(Output& out);
 void GenerateEditorArt(Output& out);
+void GenerateCrawlerArt(Output& out);
+void GenerateCrawlerRecords(Output& out);
 
 } // namespace assetgen

@@ -34,6 +34,8 @@ int main(int argc, char** argv)
     assetgen::GenerateCaveEndSounds(out);
     assetgen::GenerateGenbuArena(out);
     assetgen::GenerateEditorArt(out);
+    assetgen::GenerateCrawlerArt(out);
+    assetgen::GenerateCrawlerRecords(out);
     out.Finish();
     if (!out.Ok())
     {
