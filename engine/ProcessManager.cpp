@@ -157,6 +157,22 @@ void ProcessManager::SetAnimation(GameObj* object, const std::string& name)
     process.loops = 0;
 }
 
+void ProcessManager::AdvanceFrame(GameObj* object)
+{
+    const auto found = animations.find(object);
+    if (found == animations.end())
+        return;
+    AnimProcess& process = found->second;
+    const SpriteInfo* info = SpriteOf(object);
+    const FrameRange range = RangeOf(info, process.name);
+    if (object->frame >= range.last)
+        return;
+    process.framesLeft = range.last - object->frame;
+    ++object->frame;
+    process.timer.elapsed = 0.0f;
+    process.timer.duration = FrameTime(info, object->frame);
+}
+
 void ProcessManager::RemoveAnimation(GameObj* object)
 {
     const auto found = animations.find(object);

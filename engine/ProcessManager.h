@@ -41,6 +41,9 @@ public:
     int* PlayAnimation(nameGameObj::GameObj* object, const std::string& name, bool useScaledTime);
     // Switches the object's running animation to another range; nothing without a process.
     void SetAnimation(nameGameObj::GameObj* object, const std::string& name);
+    // Shows the next frame of the running range at once, for its whole time, but never goes past the
+    // range's last frame: an owner that has acted on a frame skips it this way. Nothing without a process.
+    void AdvanceFrame(nameGameObj::GameObj* object);
     // Must be called before an animated object is destroyed; nothing without a process.
     void RemoveAnimation(nameGameObj::GameObj* object);
     // Drops the object's animation and every tween on it or on one of its own fields (position,

@@ -244,6 +244,26 @@ TEST_F(ProcessManagerTest, AnimationShowsEachFrameForItsOwnTimeAndCountsPasses)
     gProcessManager.RemoveAnimation(sprite);
 }
 
+TEST_F(ProcessManagerTest, AdvancingAFrameByHandStopsAtTheRangesLastFrame)
+{
+    TestSprite* sprite = Make(kWalkerTexture, 5);
+    gProcessManager.AdvanceFrame(sprite); // no process yet
+    EXPECT_EQ(sprite->frame, 0);
+    gProcessManager.PlayAnimation(sprite, "walk", true);
+    gProcessManager.AdvanceFrame(sprite);
+    EXPECT_EQ(sprite->frame, 1);
+    gProcessManager.AdvanceFrame(sprite);
+    gProcessManager.AdvanceFrame(sprite);
+    EXPECT_EQ(sprite->frame, 2) << "the walk's last frame, not the pose after it";
+    // The frame reached by hand is shown for its whole time (3/8 s) before the range wraps.
+    for (int step = 1; step < 24; ++step)
+        Step();
+    EXPECT_EQ(sprite->frame, 2);
+    Step();
+    EXPECT_EQ(sprite->frame, 0);
+    gProcessManager.RemoveAnimation(sprite);
+}
+
 TEST_F(ProcessManagerTest, StillFramesAndUnknownRangesNeedNoProcess)
 {
     TestSprite* sprite = Make(kWalkerTexture, 5);
