@@ -1,5 +1,6 @@
 // The editors' rows of the game-state table. Draw and Unload stay the engine's empty functions.
 #include "editors/ParticleEditor.h"
+#include "editors/SpriteEditor.h"
 #include "engine/GameStateManager.h"
 
 namespace
@@ -10,6 +11,11 @@ const bool kRegistered = [] {
     particle.init = ParticleEditorInit;
     particle.update = ParticleEditorUpdate;
     particle.free = ParticleEditorFree;
-    return RegisterGameState(GS_PARTICLE_EDITOR, particle);
+    GameStateFunctions sprite;
+    sprite.load = SpriteEditorLoad;
+    sprite.init = SpriteEditorInit;
+    sprite.update = SpriteEditorUpdate;
+    sprite.free = SpriteEditorFree;
+    return RegisterGameState(GS_PARTICLE_EDITOR, particle) && RegisterGameState(GS_SPRITE_EDITOR, sprite);
 }();
 }
