@@ -118,6 +118,8 @@ public:
     void SetMoveDirectionFromFlip();
     // Leaves the chaser count if counted.
     void LeaveChase();
+    // Shows the next frame of the running animation, never past the range's last frame.
+    void AdvanceFrame();
 
     // The shared states (EnemyStates.cpp).
     void IdleStateOnEnter();
@@ -226,6 +228,9 @@ private:
 
 // "EnemyFactory"'s creator: null, reported, for a record whose kind has no type record or no set-up.
 nameBaseObject::BaseObj* CreateEnemy(void* record);
+// The level editor's placing: the cursor object's type, texture, layer, rotation and position go into
+// the record; nothing without a cursor.
+void FillEnemyInfoFromCursor(EnemyInfo& out);
 }
 
 // Enemies counted as chasing the player; at most kMaxChasers at a time.

@@ -6,6 +6,7 @@
 #include "enemies/Enemy.h"
 #include "engine/Factory.h"
 #include "engine/GameObjectManager.h"
+#include "engine/ObjectInfo.h"
 
 namespace nameEnemy
 {
@@ -57,5 +58,17 @@ nameBaseObject::BaseObj* CreateEnemy(void* record)
     gGameObjectManager.AllObjects.push_back(enemy);
     enemy->Init();
     return enemy;
+}
+
+void FillEnemyInfoFromCursor(EnemyInfo& out)
+{
+    const nameGameObj::GameObj* cursor = gEditorCursorObject;
+    if (!cursor)
+        return;
+    out.GameObjType = cursor->type;
+    out.TextureType = cursor->textureType;
+    out.LayerType = cursor->layer;
+    out.Rotation = cursor->rotation;
+    out.Position = cursor->position;
 }
 }
