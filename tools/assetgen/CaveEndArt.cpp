@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "Generators.h"
+#include "MenuPictures.h"
 #include "SpriteSheet.h"
 
 namespace assetgen
@@ -314,14 +315,25 @@ void KurokageIcon(Canvas& c)
 
 void WriteBossIcons(Output& out)
 {
-    SpriteSheet sheet(412, "boss_icons.png", 128, 128, 3, 1);
+    // The title screen's intro pops the same icons in among pictures of its own.
+    SpriteSheet sheet(412, "boss_icons.png", 256, 256, 4, 2);
     sheet.AddFrame(1.0f, GenbuIcon);
     sheet.AddFrame(1.0f, NamahageIcon);
     sheet.AddFrame(1.0f, KurokageIcon);
+    sheet.AddFrame(1.0f, DrawMenuScanvenger);
+    sheet.AddFrame(1.0f, DrawMenuCave);
+    sheet.AddFrame(1.0f, DrawMenuCat);
+    sheet.AddFrame(1.0f, DrawMenuHero);
+    sheet.AddFrame(1.0f, DrawMenuHeroPortrait);
     sheet.AddAnimation("idle", 0, 0);
     sheet.AddAnimation("miniGenbu", 0, 0);
     sheet.AddAnimation("miniNamahage", 1, 1);
     sheet.AddAnimation("miniKurokage", 2, 2);
+    sheet.AddAnimation("miniScanvenger", 3, 3);
+    sheet.AddAnimation("miniBg", 4, 4);
+    sheet.AddAnimation("miniCat", 5, 5);
+    sheet.AddAnimation("miniDaro", 6, 6);
+    sheet.AddAnimation("miniDaroPortrait", 7, 7);
     sheet.Write(out, SpriteDataPath("bossIcons"));
 }
 

@@ -17,6 +17,7 @@ void GenerateTutorialLevel(Output& out);
 void GenerateTutorialArt(Output& out);
 void GenerateCaveLevels(Output& out);
 void GenerateSounds(Output& out);
+void GenerateMenuArt(Output& out);
 void GenerateGroundEnemyArt(Output& out);
 void GenerateTurretEnemyArt(Output& out);
 void GenerateEnemyShotArt(Output& out);

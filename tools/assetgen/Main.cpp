@@ -16,6 +16,7 @@ int main(int argc, char** argv)
     assetgen::GenerateRecords(out);
     assetgen::GenerateTutorialLevel(out);
     assetgen::GenerateTutorialArt(out);
+    assetgen::GenerateMenuArt(out);
     assetgen::GenerateCaveLevels(out);
     assetgen::GenerateSounds(out);
     assetgen::GenerateGroundEnemyArt(out);
