@@ -15,7 +15,6 @@
 #include "engine/TimeManager.h"
 #include "graphics/Emitter.h"
 #include "graphics/GraphicsManager.h"
-#include "graphics/ResourceManager.h"
 #include "graphics/SceneManager.h"
 #include "player/Inventory.h"
 #include "player/Player.h"
@@ -475,19 +474,6 @@ void Enemy::FaceTowards(float x)
 void Enemy::SetMoveDirectionFromFlip()
 {
     MoveDirection = IsFlagSet(FLIP) ? -1 : 1;
-}
-
-void Enemy::AdvanceFrame()
-{
-    int last = frame + 1;
-    if (const SpriteInfo* sheet = gResourceManager.GetSpriteInfo(textureType))
-    {
-        const auto range = sheet->animations.find(animationName);
-        if (range != sheet->animations.end())
-            last = static_cast<int>(range->second.y);
-    }
-    if (frame < last)
-        ++frame;
 }
 
 void Enemy::LeaveChase()

@@ -118,8 +118,6 @@ public:
     void SetMoveDirectionFromFlip();
     // Leaves the chaser count if counted.
     void LeaveChase();
-    // Shows the next frame of the running animation, never past the range's last frame.
-    void AdvanceFrame();
 
     // The shared states (EnemyStates.cpp).
     void IdleStateOnEnter();

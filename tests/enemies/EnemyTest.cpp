@@ -305,15 +305,3 @@ TEST_F(EnemyTest, AFastFallBouncesAndASlowOneFollowsTheFloor)
     EXPECT_NEAR(walker->position.y, kEnemyStandingY, 0.3f);
 }
 }
-
-namespace
-{
-TEST_F(EnemyTest, FramesAdvancedByCodeStopAtTheRangesLastFrame)
-{
-    Enemy* enemy = StandingScanvenger();
-    gProcessManager.SetAnimation(enemy, "attack"); // 4 to 9
-    for (int i = 0; i < 10; ++i)
-        enemy->AdvanceFrame();
-    EXPECT_EQ(enemy->frame, 9);
-}
-}
