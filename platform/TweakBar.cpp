@@ -315,7 +315,8 @@ void DrawValue(Item& item, bool readOnly)
         break;
     }
     case TweakKind::StdString:
-        ImGui::InputText(id.c_str(), static_cast<std::string*>(item.value));
+        // As in a number field, clicking in selects the old text, so typing replaces it.
+        ImGui::InputText(id.c_str(), static_cast<std::string*>(item.value), ImGuiInputTextFlags_AutoSelectAll);
         break;
     case TweakKind::Enum:
     {
