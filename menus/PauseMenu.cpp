@@ -48,6 +48,9 @@ constexpr float kGaugeHeight = 2.25f;
 constexpr float kBarSpeed = 15.0f;  // proportional, real time
 constexpr float kTextSpeed = 20.0f; // proportional, real time
 constexpr float kTextOutShift = 50.0f; // a hidden page waits this far right of its place
+// The game font's capitals run a little wider than the layout below was drawn for: every text sits
+// this much further left, so the longest lines ("PAUSED", "HOW TO PLAY") end inside the screen.
+constexpr float kFontFitShiftX = -3.0f;
 constexpr float kGaugeFullX = 52.5f;   // gauge x = kGaugeFullX - kGaugeTravel * setting
 constexpr float kGaugeTravel = 17.5f;
 constexpr float kDimAlpha = 0.75f; // the fade screen behind the open menu
@@ -85,6 +88,11 @@ constexpr TextRow kTexts[PauseMenu::kTextCount] = {
     {"QUIT", 25.0f, 11.0f, true, false},            {"YES", 33.5f, -9.0f, false, true},
     {"NO", 34.25f, -12.0f, false, false},
 };
+
+float HomeX(int text)
+{
+    return kTexts[text].homeX + kFontFitShiftX;
+}
 
 constexpr int kMasterMuteText = 13;
 constexpr int kMusicMuteText = 14;
@@ -156,7 +164,7 @@ PauseMenu::PauseMenu()
         const TextRow& row = kTexts[i];
         TextItem& text = texts[i];
         text.SetText(row.text);
-        text.position = Vector3(row.homeX + kTextOutShift, row.y, 0.0f);
+        text.position = Vector3(HomeX(i) + kTextOutShift, row.y, 0.0f);
         const float scale = row.title ? kTitleScale : kCaptionScale;
         text.scale = Vector3(scale, scale, 0.0f);
         text.layer = kTextLayer;
@@ -370,14 +378,14 @@ void PauseMenu::ShowPage(Page page)
     for (int i = page.first; i < page.last; ++i)
     {
         texts[i].visible = true;
-        gProcessManager.AddTween(kTexts[i].homeX, kTextSpeed, &texts[i].position.x, false, true);
+        gProcessManager.AddTween(HomeX(i), kTextSpeed, &texts[i].position.x, false, true);
     }
 }
 
 void PauseMenu::HidePage(Page page)
 {
     for (int i = page.first; i < page.last; ++i)
-        gProcessManager.AddTween(kTexts[i].homeX + kTextOutShift, kTextSpeed, &texts[i].position.x, false, true);
+        gProcessManager.AddTween(HomeX(i) + kTextOutShift, kTextSpeed, &texts[i].position.x, false, true);
 }
 
 void PauseMenu::SelectRow(int bar, float x)

@@ -343,9 +343,12 @@ Samples MenuCue()
 
 } // namespace
 
+// The intro's pictures leave a margin in their cells, so the collage they pop into keeps some air.
+constexpr float kPictureUnits = 13.0f;
+
 void DrawMenuScanvenger(Canvas& cell)
 {
-    EnemyFigure f(cell, 10.0f, false);
+    EnemyFigure f(cell, kPictureUnits, false);
     const Color hide = Rgb(0x5A4A3A);
     f.Glow({0.0f, 0.0f}, 4.6f, Rgb(0xFF6030), 0.25f);
     f.Limb({-1.8f, -1.0f}, {-2.4f, -3.6f}, 0.45f, 0.3f, Shade(hide, 0.8f));
@@ -359,13 +362,13 @@ void DrawMenuScanvenger(Canvas& cell)
 void DrawMenuCave(Canvas& cell)
 {
     NightLandscape(cell);
-    cell.MaskAlpha(RoundedBox({cell.Width() * 0.5f, cell.Height() * 0.5f}, cell.Width() * 0.46f,
-                              cell.Height() * 0.46f, cell.Width() * 0.08f));
+    cell.MaskAlpha(RoundedBox({cell.Width() * 0.5f, cell.Height() * 0.5f}, cell.Width() * 0.36f,
+                              cell.Height() * 0.3f, cell.Width() * 0.06f));
 }
 
 void DrawMenuCat(Canvas& cell)
 {
-    EnemyFigure f(cell, 10.0f, false);
+    EnemyFigure f(cell, kPictureUnits, false);
     const Color fur = Rgb(0x2A2634);
     f.Limb({-2.6f, -1.0f}, {-4.0f, 2.6f}, 0.35f, 0.25f, fur);
     f.Blob({-0.6f, -1.6f}, 2.2f, 1.6f, fur);
@@ -388,21 +391,27 @@ void DrawMenuHero(Canvas& cell)
     pose.trailFrom = 20.0f;
     pose.trailTo = 160.0f;
     pose.trailAlpha = 0.6f;
-    DrawHero(cell, pose, 10.0f);
+    DrawHero(cell, pose, kPictureUnits);
 }
 
 void DrawMenuHeroPortrait(Canvas& cell)
 {
     const float w = float(cell.Width());
-    cell.Fill(Circle({w * 0.5f, w * 0.5f}, w * 0.46f), kOutline);
-    cell.Fill(Circle({w * 0.5f, w * 0.5f}, w * 0.43f),
-              LinearGradient({0, 0}, {0, w}, Rgb(0x3A4A7A), Rgb(0x141828)));
+    const Point centre{w * 0.5f, w * 0.5f};
+    const float radius = w * 0.34f;
+    cell.Fill(Circle(centre, radius + w * 0.03f), kOutline);
+    cell.Fill(Circle(centre, radius), LinearGradient({0, 0}, {0, w}, Rgb(0x3A4A7A), Rgb(0x141828)));
+    // Close on the head and shoulders: the figure drawn large and moved down under the frame.
     Canvas figure(cell.Width(), cell.Height());
     HeroPose pose;
     pose.headTilt = 8.0f;
-    DrawHero(figure, pose, 4.5f);
-    figure.MaskAlpha(Circle({w * 0.5f, w * 0.5f}, w * 0.43f));
-    cell.Blit(figure, 0, 0);
+    pose.frontUpperArm = 10.0f;
+    pose.sword = 170.0f;
+    DrawHero(figure, pose, 7.0f);
+    Canvas framed(cell.Width(), cell.Height());
+    framed.Blit(figure, -int(w * 0.05f), int(w * 0.3f));
+    framed.MaskAlpha(Circle(centre, radius));
+    cell.Blit(framed, 0, 0);
 }
 
 void GenerateMenuArt(Output& out)

@@ -1,0 +1,74 @@
+// The title screen and the pause menu as a player sees them: the whole game run under a display with
+// recorded keys, a picture of each kept as an artifact.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "editors/EditorRun.h"
+#include "engine/StateMachine.h"
+#include "graphics/ScreenPixels.h"
+#include "graphics/SceneManager.h"
+#include "menus/Menu.h"
+#include "menus/PauseMenu.h"
+#include "menus/TitleState.h"
+
+namespace
+{
+std::string SavePath(const char* name)
+{
+    const char* folder = std::getenv("QRV_TEST_ARTIFACTS");
+    return std::string(folder ? folder : "/tmp") + "/" + name;
+}
+
+// Keeps the frame shown at a step, for the checks after the run.
+InputScript& Capture(InputScript& script, int frame, platform::Image& image)
+{
+    return script.At(frame, [&image] { gGraphicsManager.CaptureNextFrame(&image); });
+}
+
+TEST(MenuScreensGlTest, TheTitleIntroEndsOnTheMainMenu)
+{
+    platform::Image picture;
+    std::string page;
+    InputScript script;
+    // Past the gamepad picture, then through the intro's three scenes.
+    script.PressKey(40, SDL_SCANCODE_A).PressKey(100, SDL_SCANCODE_A).PressKey(140, SDL_SCANCODE_A);
+    script.PressKey(180, SDL_SCANCODE_A);
+    script.At(300, [&page] { page = gMainMenu->stateMachine->current->name; });
+    Capture(script, 300, picture);
+    script.Run(GS_TITLE, 310, SavePath("title_screen_save.txt"));
+
+    EXPECT_EQ(page, "MainMenu");
+    ASSERT_GT(picture.width, 0);
+    SaveArtifact(picture, "title-main-menu.png");
+    // The five rows of the main page stand out on the dark panel at the left.
+    EXPECT_GT(BrightPixels(picture, -30.0f, -14.0f, -10.0f, 1.5f), 200);
+    // The logo sits above them.
+    EXPECT_GT(BrightPixels(picture, -34.0f, 10.0f, -6.0f, 14.5f), 100);
+}
+
+TEST(MenuScreensGlTest, EscOpensThePauseMenuOverALevel)
+{
+    platform::Image picture;
+    bool open = false;
+    std::string cursor;
+    InputScript script;
+    script.PressKey(150, SDL_SCANCODE_ESCAPE);
+    script.At(240, [&open, &cursor] {
+        open = gSceneManager.pauseMenu->isOpen;
+        cursor = gSceneManager.pauseMenu->stateMachine->current->name;
+    });
+    Capture(script, 240, picture);
+    script.PressKey(250, SDL_SCANCODE_RETURN);
+    script.Screenshot(300, "pause-menu-sound.png");
+    script.Run(GS_LEVEL1_PART1, 310, SavePath("pause_menu_save.txt"));
+
+    EXPECT_TRUE(open);
+    ASSERT_GT(picture.width, 0);
+    SaveArtifact(picture, "pause-menu.png");
+    EXPECT_EQ(cursor, "SoundButtonState");
+    // "PAUSED" and the rows on the panel at the right.
+    EXPECT_GT(BrightPixels(picture, 12.0f, 9.0f, 36.0f, 13.0f), 100);
+    EXPECT_GT(BrightPixels(picture, 19.0f, -13.0f, 38.0f, 4.0f), 200);
+}
+}
