@@ -94,6 +94,8 @@ public:
     Emitter* emitter = nullptr;
     Emitter* emitter2 = nullptr;
     Emitter* emitter3 = nullptr;
+    // Homing kinds: the object homed on while it flies, or null to home on workVector[0].
+    nameBaseObject::BaseObj* homingTarget = nullptr;
     StateManager::StateMachine<Bullet>* stateMachine = nullptr; // "BulletSM"
     int* animLoops = nullptr;  // passes of the running sprite animation, from Init on
 

@@ -214,6 +214,7 @@ public:
     int attackChoice = 0;      // the current attack of kinds with several
     bool poisonBurstPending = false; // the swollen body has still to burst
     bool poisonCloudActive = false;  // the poison cloud hurts
+    bool closeRange = false;   // MiniGenbu: the hero was inside the detect circle when it withdrew
     KindRules rules;
 
 private:
