@@ -96,7 +96,7 @@ void Leg(Canvas& c, const Mapper& m, const TurtlePose& p, float x, float sway, b
     const float out = p.legsOut;
     const Color skin = Aged(far ? Shade(kSkin, 0.7f) : kSkin, p);
     const Point hip{x, -9.0f};
-    const Point foot{x + 1.5f * out + sway, -9.0f - 9.5f * out};
+    const Point foot{x + 1.5f * out + sway, -8.0f - 9.0f * out}; // the sole rests on y - 20
     c.FillOutlined(TaperedCapsule(m.Px(hip), m.Px(foot), m.Len(4.8f), m.Len(4.0f)),
                    LinearGradient(m.Px(hip), m.Px(foot), Shade(skin, 1.15f), Shade(skin, 0.8f)), kOutline,
                    m.Len(0.45f));
