@@ -14,6 +14,7 @@
 #include "platform/Image.h"
 #include "platform/Random.h"
 #include "support/Artifacts.h"
+#include "support/DrawnWorld.h"
 #include "support/EnemyWorld.h"
 #include "support/ShippedGraphics.h"
 
@@ -53,44 +54,18 @@ std::vector<KeyEvent> Recording()
     return events;
 }
 
-class ScanvengerLevelGlTest : public EnemyWorld
+class ScanvengerLevelGlTest : public DrawnWorld<EnemyWorld>
 {
 protected:
     static void SetUpTestSuite() { StartShippedGraphics(kWidth, kHeight); }
     static void TearDownTestSuite() { StopShippedGraphics(); }
 
-    // The level runs with the graphics manager's own camera rather than the headless world's.
     void SetUp() override
     {
-        Camera::Camera* real = gGraphicsManager.camera;
-        gGraphicsManager.camera = nullptr;
-        EnemyWorld::SetUp();
-        delete gGraphicsManager.camera;
-        gGraphicsManager.camera = real;
-        gEngine.subsystems[SubsystemIds::Font] = &gFontManager;
-        gSceneManager.fadeScreen->alpha = 0.0f;
+        DrawnWorld<EnemyWorld>::SetUp();
         gPlayerData.LoadExpChart();
         gPlayerData.LoadSoulChart();
         platform::SeedRandom(11);
-    }
-
-    void TearDown() override
-    {
-        Camera::Camera* real = gGraphicsManager.camera;
-        real->followed = nullptr;
-        gGraphicsManager.camera = new Camera::Camera(0.0f, 0.0f, 0.0f);
-        EnemyWorld::TearDown();
-        gGraphicsManager.camera = real;
-    }
-
-    void DrawnFrame(platform::Image* capture = nullptr)
-    {
-        Frame();
-        gGraphicsManager.BeginScene();
-        gGameObjectManager.DrawWorldLayers();
-        if (capture)
-            gGraphicsManager.CaptureNextFrame(capture);
-        gGraphicsManager.RenderFrame();
     }
 };
 }

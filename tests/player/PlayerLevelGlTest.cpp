@@ -13,6 +13,7 @@
 #include "graphics/GraphicsManager.h"
 #include "graphics/ResourceManager.h"
 #include "platform/Image.h"
+#include "support/DrawnWorld.h"
 #include "support/PlayerWorld.h"
 #include "support/ShippedGraphics.h"
 #include "support/TargetDummy.h"
@@ -43,44 +44,11 @@ const KeyEvent kRecording[] = {
 };
 constexpr int kRecordingFrames = 170;
 
-class PlayerLevelGlTest : public PlayerWorld
+class PlayerLevelGlTest : public DrawnWorld<PlayerWorld>
 {
 protected:
     static void SetUpTestSuite() { StartShippedGraphics(kWidth, kHeight); }
     static void TearDownTestSuite() { StopShippedGraphics(); }
-
-    // The level runs with the graphics manager's own camera rather than the headless world's.
-    void SetUp() override
-    {
-        Camera::Camera* real = gGraphicsManager.camera;
-        gGraphicsManager.camera = nullptr;
-        PlayerWorld::SetUp();
-        delete gGraphicsManager.camera;
-        gGraphicsManager.camera = real;
-        gEngine.subsystems[SubsystemIds::Font] = &gFontManager;
-        // A state's start fades the screen in from black; this level starts in full view.
-        gSceneManager.fadeScreen->alpha = 0.0f;
-    }
-
-    void TearDown() override
-    {
-        Camera::Camera* real = gGraphicsManager.camera;
-        real->followed = nullptr;
-        gGraphicsManager.camera = new Camera::Camera(0.0f, 0.0f, 0.0f);
-        PlayerWorld::TearDown();
-        gGraphicsManager.camera = real;
-    }
-
-    // A frame as the game loop runs it: input, every manager, then the frame drawn.
-    void DrawnFrame(platform::Image* capture = nullptr)
-    {
-        Frame();
-        gGraphicsManager.BeginScene();
-        gGameObjectManager.DrawWorldLayers();
-        if (capture)
-            gGraphicsManager.CaptureNextFrame(capture);
-        gGraphicsManager.RenderFrame();
-    }
 };
 }
 

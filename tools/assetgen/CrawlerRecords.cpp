@@ -3,12 +3,11 @@
 // death, 22 the end of its swing, 50 the Gravenger's swelling. Tuned to a level-1 hero (200 health,
 // 35 attack, so 7 from the first light slash): a Scanvenger falls to one short combo.
 #include <cmath>
-#include <string>
 
 #include "CrawlerMeasures.h"
+#include "EnemyRecordFile.h"
 #include "Generators.h"
 #include "ParticleEffectFile.h"
-#include "RecordJson.h"
 #include "Synth.h"
 
 namespace assetgen
@@ -16,57 +15,6 @@ namespace assetgen
 
 namespace
 {
-
-struct CrawlerRecord
-{
-    const char* name;
-    int textureType;
-    EnemyMeasures measures;
-    float health;
-    float hitDamage;
-    float pushUpTimer; // seconds in Idle with the hero in sight before a chase
-    float detectRadius;
-    float bodyY, bodyRadius;
-    float attackX, attackY, attackRadius; // written facing right, as the sprite faces
-};
-
-void WriteCrawlerRecord(Output& out, const CrawlerRecord& r)
-{
-    const RecordKeys keys = {
-        {"Name", QuotedJson(r.name)},
-        {"GameObjType", "8"},
-        {"TextureType", std::to_string(r.textureType)},
-        {"LayerType", "4"},
-        {"Rotation", "0"},
-        {"Position", XyJson(0, 0)},
-        {"Scale", XyJson(r.measures.scale, r.measures.scale)},
-        {"ImpactOnPlayer", XyJson(25.0f, 20.0f)},
-        {"Health", Num(r.health)},
-        {"HitDamage", Num(r.hitDamage)},
-        {"MoveDirection", "1"},
-        {"HitUpCounter", "0"},
-        {"ChaseSpeed", "0"},
-        {"Gravity", "0"},
-        {"Speed", "0"},
-        {"LagTime", "0"},
-        {"PushUpTimer", Num(r.pushUpTimer)},
-        {"CirclePos", XyJson(0, r.measures.groundCircleY)},
-        {"CircleRadius", Num(r.measures.groundRadius)},
-        {"DetectCirclePos", XyJson(0, 0)},
-        {"DetectCircleRadius", Num(r.detectRadius)},
-        {"BodyCirclePos", XyJson(0, r.bodyY)},
-        {"BodyCircleRadius", Num(r.bodyRadius)},
-        {"AttackCirclePos", XyJson(r.attackX, r.attackY)},
-        {"AttackCircleRadius", Num(r.attackRadius)},
-        {"IsAttacking", "false"},
-        {"IsChasing", "false"},
-        {"IsPatroling", "false"},
-        {"IsOnPlatform", "false"},
-        {"IsPlatformAhead", "false"},
-        {"IsHit", "false"},
-    };
-    out.WriteText("data/enemy_data/" + std::string(r.name) + ".json", RecordJson("EnemyInfo", keys));
-}
 
 void WritePoisonEffects(Output& out)
 {
@@ -187,12 +135,14 @@ Samples Swelling()
 
 void GenerateCrawlerRecords(Output& out)
 {
-    const CrawlerRecord records[] = {
-        {"Scanvenger", 3, kScanvengerMeasures, 28.0f, 10.0f, 0.4f, 24.0f, -1.2f, 3.0f, 3.5f, -1.2f, 2.5f},
-        {"Gravenger", 16, kGravengerMeasures, 36.0f, 12.0f, 0.6f, 24.0f, -1.2f, 3.5f, 4.0f, -1.2f, 2.8f},
+    // Both sprites face right, so their attack circles lie ahead on +x. The push-up timer is how long
+    // one waits, the hero in sight, before it gives chase.
+    const EnemyRecord records[] = {
+        {"Scanvenger", 3, kScanvengerMeasures, 28.0f, 10.0f, 25.0f, 20.0f, 0.4f, {0, 0, 24}, {0, -1.2f, 3.0f}, {3.5f, -1.2f, 2.5f}, 1},
+        {"Gravenger", 16, kGravengerMeasures, 36.0f, 12.0f, 25.0f, 20.0f, 0.6f, {0, 0, 24}, {0, -1.2f, 3.5f}, {4.0f, -1.2f, 2.8f}, 1},
     };
-    for (const CrawlerRecord& r : records)
-        WriteCrawlerRecord(out, r);
+    for (const EnemyRecord& r : records)
+        WriteEnemyRecord(out, r);
     WritePoisonEffects(out);
     out.AddSound(20, "crawler_death.wav", 1, WavBytes(CrawlerDeath()));
     out.AddSound(22, "claw_swipe.wav", 1, WavBytes(ClawSwipe()));

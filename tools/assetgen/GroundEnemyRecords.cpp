@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Generators.h"
+#include "EnemyRecordFile.h"
 #include "GroundEnemyMeasures.h"
 #include "ParticleEffectFile.h"
 #include "RecordJson.h"
@@ -13,63 +14,6 @@ namespace assetgen
 
 namespace
 {
-
-struct Circle2
-{
-    float x = 0.0f;
-    float y = 0.0f;
-    float radius = 0.0f;
-};
-
-struct EnemyRecord
-{
-    const char* name;
-    int textureType;
-    EnemyMeasures measures;
-    float health;
-    float hitDamage;
-    float impactX, impactY;
-    float pushUpTimer;
-    Circle2 detect, body, attack;
-};
-
-void WriteEnemyRecord(Output& out, const EnemyRecord& r)
-{
-    const RecordKeys keys = {
-        {"Name", QuotedJson(r.name)},
-        {"GameObjType", "8"},
-        {"TextureType", std::to_string(r.textureType)},
-        {"LayerType", "4"},
-        {"Rotation", "0"},
-        {"Position", XyJson(0, 0)},
-        {"Scale", XyJson(r.measures.scale, r.measures.scale)},
-        {"ImpactOnPlayer", XyJson(r.impactX, r.impactY)},
-        {"Health", Num(r.health)},
-        {"HitDamage", Num(r.hitDamage)},
-        {"MoveDirection", "-1"},
-        {"HitUpCounter", "0"},
-        {"ChaseSpeed", "0"},
-        {"Gravity", "0"},
-        {"Speed", "0"},
-        {"LagTime", "0"},
-        {"PushUpTimer", Num(r.pushUpTimer)},
-        {"CirclePos", XyJson(0, r.measures.groundCircleY)},
-        {"CircleRadius", Num(r.measures.groundRadius)},
-        {"DetectCirclePos", XyJson(r.detect.x, r.detect.y)},
-        {"DetectCircleRadius", Num(r.detect.radius)},
-        {"BodyCirclePos", XyJson(r.body.x, r.body.y)},
-        {"BodyCircleRadius", Num(r.body.radius)},
-        {"AttackCirclePos", XyJson(r.attack.x, r.attack.y)},
-        {"AttackCircleRadius", Num(r.attack.radius)},
-        {"IsAttacking", "false"},
-        {"IsChasing", "false"},
-        {"IsPatroling", "false"},
-        {"IsOnPlatform", "false"},
-        {"IsPlatformAhead", "false"},
-        {"IsHit", "false"},
-    };
-    out.WriteText("data/enemy_data/" + std::string(r.name) + ".json", RecordJson("EnemyInfo", keys));
-}
 
 void WriteEnemyRecords(Output& out)
 {
