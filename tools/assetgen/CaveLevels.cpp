@@ -87,7 +87,21 @@ struct CavePart
     CaveShape shape;
     Point start; // the hero's feet
     std::vector<Foe> foes;
+    std::vector<LevelEntry> events; // torches
+    std::vector<LevelEntry> blocks; // rock blocks
 };
+
+// A torch standing on the floor at x, and a rock block resting on it: behind each part's start, where
+// the hero sees them first and the way on stays open.
+LevelEntry TorchOn(float x, float floorY)
+{
+    return LevelEntry{"Torch", 10, 3, 102, "EventObjFactory", {x, floorY + 4.5f}, {6.0f, 9.0f}};
+}
+
+LevelEntry BlockOn(const char* kind, float x, float floorY, float width, float height)
+{
+    return LevelEntry{kind, 12, 3, 17, "DestructibleObjFactory", {x, floorY + height * 0.5f}, {width, height}};
+}
 
 LevelEntry PlayerEntry(Point feet)
 {
@@ -112,8 +126,8 @@ void WriteCavePart(Output& out, const CavePart& part)
     for (const Foe& foe : part.foes)
         foes.push_back(FoeEntry(foe));
     out.WriteText(base + "_Enemy.json", LevelObjectFile("Enemy", foes));
-    out.WriteText(base + "_Event.json", "{\n\"Event\": [\n]\n}\n");
-    out.WriteText(base + "_DestructibleObject.json", "{\n\"DestructObj\": [\n]\n}\n");
+    out.WriteText(base + "_Event.json", LevelObjectFile("Event", part.events));
+    out.WriteText(base + "_DestructibleObject.json", LevelObjectFile("DestructObj", part.blocks));
     out.WriteText(base + "_Textures.json", LevelTexturesFile({"player.json", "scanvenger.json", "gravenger.json"}));
 }
 
@@ -150,13 +164,19 @@ void GenerateCaveLevels(Output& out)
     const CaveShape deep = DeepCave();
     const CavePart parts[] = {
         {"level1-1-1Stable3", first, {-180.0f, 24.0f},
-         {{"Scanvenger", -50.0f, 36.0f}, {"Gravenger", -100.0f, 30.0f}, {"Scanvenger", 5.0f, 39.75f}}},
+         {{"Scanvenger", -50.0f, 36.0f}, {"Gravenger", -100.0f, 30.0f}, {"Scanvenger", 5.0f, 39.75f}},
+         {TorchOn(-190.0f, 24.0f)}},
         {"level1-2p2", second, {-180.0f, 20.0f},
-         {{"Scanvenger", -20.0f, -40.0f}, {"Gravenger", 60.0f, -22.0f}, {"Scanvenger", 120.0f, -22.0f}}},
+         {{"Scanvenger", -20.0f, -40.0f}, {"Gravenger", 60.0f, -22.0f}, {"Scanvenger", 120.0f, -22.0f}},
+         {TorchOn(-191.0f, 20.0f)},
+         {BlockOn("RockBlock", -186.0f, 20.0f, 6.0f, 6.0f)}},
         {"Level1-1-3Stable4", deep, {-180.0f, 36.0f},
-         {{"Scanvenger", -80.0f, 20.0f}, {"Gravenger", -120.0f, 28.0f}, {"Scanvenger", -100.0f, -31.0f}}},
+         {{"Scanvenger", -80.0f, 20.0f}, {"Gravenger", -120.0f, 28.0f}, {"Scanvenger", -100.0f, -31.0f}},
+         {},
+         {BlockOn("RockBlock", -190.0f, 36.0f, 8.0f, 8.0f)}},
         {"level4_3", deep, {-160.0f, -31.0f},
-         {{"Scanvenger", -60.0f, -31.0f}, {"Gravenger", 30.0f, -31.0f}, {"Scanvenger", 70.0f, -22.6f}}},
+         {{"Scanvenger", -60.0f, -31.0f}, {"Gravenger", 30.0f, -31.0f}, {"Scanvenger", 70.0f, -22.6f}},
+         {TorchOn(-169.0f, -31.0f)}},
     };
     for (const CavePart& part : parts)
         WriteCavePart(out, part);
