@@ -316,8 +316,9 @@ void LoadLevelIntoEditor(const std::string& base)
 
 void LoadMapCallback()
 {
-    // The file first: a cancelled dialog or a "no" leaves the level as it is.
-    EditorChooseOpenFile("", [](const std::string& path) {
+    // The file first: a cancelled dialog or a "no" leaves the level as it is. Levels are read from
+    // the folder they are exported to.
+    EditorChooseOpenFile(kLevelDataFolder, [](const std::string& path) {
         platform::TweakBarConfirm("ERROR", "Are you sure you want to load map? Current map data will be lost..",
                                   [path](bool yes) {
                                       if (yes)

@@ -244,7 +244,7 @@ void Select()
         return;
     }
     gProcessManager.SetAnimation(gEditorMouseCursor, "collided");
-    if (EditorMouseHeld(0) || EditorMousePressed(0))
+    if (EditorMouseHeld(0))
     {
         if (gEditorHovered)
         {

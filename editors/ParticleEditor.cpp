@@ -18,6 +18,7 @@
 #include "engine/TimeManager.h"
 #include "graphics/GraphicsManager.h"
 #include "graphics/TextureTypes.h"
+#include "platform/Events.h"
 
 ParticleConfig gParticleEditSettings;
 ParticleConfig gParticleEditPrevious;
@@ -186,6 +187,8 @@ void ParticleEditorInit()
 {
     Camera::Camera* camera = gGraphicsManager.camera;
     camera->followed = nullptr;
+    // The level editor hides the system cursor for its own; this editor is worked with the mouse.
+    platform::SetCursorVisible(true);
     gParticleEditSettings = EditorDefaults();
     // The first emitter has a ring of its own size, whatever the bar's count says.
     gParticleEditEmitter = StartEmitter(kFirstEmitterParticles);
@@ -216,7 +219,7 @@ void ParticleEditorUpdate()
         gParticleEditEmitter->config = gParticleEditSettings;
     gParticleEditEmitter->distort = gParticleEditDistort ? 1 : 0;
 
-    if (EditorMouseHeld(0) || EditorMousePressed(0))
+    if (EditorMouseHeld(0))
     {
         const Vector3 mouse = gInputManager.GetMouseWorldPosition();
         Vector3 offset(mouse.x - gParticleEditEmitter->position.x, mouse.y - gParticleEditEmitter->position.y,

@@ -18,6 +18,7 @@
 #include "engine/Props.h"
 #include "graphics/GraphicsManager.h"
 #include "graphics/ResourceManager.h"
+#include "platform/Events.h"
 #include "platform/MessageBox.h"
 
 int TType = 0;
@@ -339,6 +340,8 @@ void SpriteEditorInit()
     ShowCollisionDebugSprites(false);
     gCollisionManager.debugDraw = false;
     Distort = false;
+    // The level editor hides the system cursor for its own; this editor is worked with the mouse.
+    platform::SetCursorVisible(true);
     Camera::Camera* camera = gGraphicsManager.camera;
     camera->followed = nullptr;
     camera->target = Vector3();

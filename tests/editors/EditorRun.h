@@ -124,6 +124,9 @@ public:
         gEngine.ShutDownAll();
     }
 
+    // A press or release at a point, for drags a script spells out frame by frame.
+    static void PushButtonAt(Uint32 type, int x, int y) { PushButton(type, x, y, SDL_BUTTON_LEFT); }
+
 private:
     static void PushMotion(int x, int y)
     {

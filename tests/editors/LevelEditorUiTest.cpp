@@ -1,7 +1,8 @@
 // The level editor driven as a person would: a prop, an enemy and the player's start are placed with
 // the mouse, a chain
 // of collision lines is clicked out and ended with the right button, the export dialog writes the
-// level, and a level state of the game then loads those files through the level script.
+// level, the map loading reads it back into the editor, and a level state of the game then loads
+// those files through the level script. A placed prop is then picked, dragged and deleted.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,9 +11,11 @@
 #include "data/TempFolder.h"
 #include "editors/EditorRun.h"
 #include "editors/LevelEditor.h"
+#include "engine/Camera.h"
 #include "engine/CollisionManager.h"
 #include "engine/GameObj.h"
 #include "engine/InputManager.h"
+#include "graphics/GraphicsManager.h"
 #include "levels/LevelScript.h"
 
 namespace
@@ -60,7 +63,9 @@ TEST(LevelEditorUiTest, PlacedPropEnemyPlayerAndLinesAreExportedAndLoadInALevel)
 {
     TempFolder folder;
     gExportedBase = folder.Path() + "editedLevel";
-    size_t levelEnemies = 0, levelLines = 0;
+    size_t levelEnemies = 0, levelLines = 0, editorEnemies = 0, editorLines = 0;
+    bool editorHasProp = false;
+    std::string question;
     bool levelHasProp = false, levelHasPlayer = false;
 
     InputScript script;
@@ -91,7 +96,17 @@ TEST(LevelEditorUiTest, PlacedPropEnemyPlayerAndLinesAreExportedAndLoadInALevel)
     script.ClickItem(f += 4, "collisionBar", "CreateCollisionLine");
     script.Screenshot(f += 6, "level_editor.png");
     script.ClickItem(f += 4, "mapBar", "ExportMap").TypeLine(f += 6, gExportedBase);
-    script.At(f += 6, [] { gGameStateManager.nextState = kLevelState; });
+    // The map loads back from any one of its files, once the question is answered yes.
+    script.ClickItem(f += 6, "mapBar", "LoadMap").TypeLine(f += 6, gExportedBase + "_Props.json");
+    script.At(f += 4, [&] { question = platform::TweakBarOpenQuestion(); });
+    script.PressKey(f += 1, SDL_SCANCODE_RETURN);
+    script.At(f += 6, [&] {
+        editorEnemies = gGameStateManager.levelEnemies.size();
+        editorLines = gCollisionManager.levelLines.size();
+        editorHasProp = HasPropNamed("rock");
+    });
+    script.Screenshot(f += 2, "level_editor_loaded.png");
+    script.At(f += 4, [] { gGameStateManager.nextState = kLevelState; });
     script.Screenshot(f += 100, "level_editor_export_in_level.png");
     script.At(f += 2, [&] {
         levelEnemies = gGameStateManager.levelEnemies.size();
@@ -101,6 +116,10 @@ TEST(LevelEditorUiTest, PlacedPropEnemyPlayerAndLinesAreExportedAndLoadInALevel)
     });
     script.Run(GS_LEVEL_EDITOR, f + 4, folder.Path() + "save.txt");
 
+    EXPECT_EQ(question, "Are you sure you want to load map? Current map data will be lost..");
+    EXPECT_EQ(editorEnemies, 1u);
+    EXPECT_EQ(editorLines, 3u);
+    EXPECT_TRUE(editorHasProp);
     EXPECT_EQ(levelEnemies, 1u);
     EXPECT_EQ(levelLines, 3u) << "four clicks make three joined segments";
     EXPECT_TRUE(levelHasProp);
@@ -111,4 +130,57 @@ TEST(LevelEditorUiTest, PlacedPropEnemyPlayerAndLinesAreExportedAndLoadInALevel)
     EXPECT_EQ(ReadWholeFile(gExportedBase + kCollisionSuffix),
               ReadWholeFile("tests/editors/golden/level_export_Collision.json"));
     EXPECT_EQ(ReadWholeFile(gExportedBase + "_Props.json"), ReadWholeFile("tests/editors/golden/level_export_Props.json"));
+}
+
+TEST(LevelEditorUiTest, PropIsPickedDraggedAndDeletedAndEmptySpaceDragsTheCamera)
+{
+    TempFolder folder;
+    constexpr int kPropX = 760, kPropY = 420, kSteps = 10, kStepX = 8, kStepY = 4;
+    Vector3 placedAt, draggedTo, dropPoint, cameraBefore, cameraAfter;
+    size_t objectsBeforeDelete = 0, objectsAfterDelete = 0;
+    bool selectedWasProp = false;
+
+    InputScript script;
+    int f = kSettled;
+    script.At(f, [] {
+        GameObjectType = 2;
+        TextureType = 108;
+    });
+    script.ClickItem(f += 2, "objectBar", "ObjectName").TypeLine(f += 4, "rock");
+    script.ClickItem(f += 4, "objectBar", "CreateObjects").ClickAt(f += 6, kPropX, kPropY);
+    script.ClickItem(f += 6, "objectBar", "CreateObjects");
+    script.MoveTo(f += 6, kPropX, kPropY);
+    script.At(f += 4, [&] { placedAt = gGameStateManager.levelObjects.front()->position; });
+    script.At(f += 1, [] { InputScript::PushButtonAt(SDL_MOUSEBUTTONDOWN, kPropX, kPropY); });
+    for (int step = 1; step <= kSteps; ++step)
+        script.MoveTo(f += 2, kPropX + step * kStepX, kPropY + step * kStepY);
+    script.At(f += 2, [&] {
+        InputScript::PushButtonAt(SDL_MOUSEBUTTONUP, kPropX + kSteps * kStepX, kPropY + kSteps * kStepY);
+        dropPoint = gInputManager.GetMouseWorldPosition();
+        draggedTo = gGameStateManager.levelObjects.front()->position;
+        selectedWasProp = gEditorSelected && gEditorSelected->name == "rock";
+        objectsBeforeDelete = gGameStateManager.levelObjects.size();
+    });
+    script.PressKey(f += 4, SDL_SCANCODE_DELETE);
+    script.At(f += 4, [&] { objectsAfterDelete = gGameStateManager.levelObjects.size(); });
+    // Empty space: the camera is dragged the other way, a hundred pixels at zoom 60 being 12 units.
+    script.MoveTo(f += 4, 400, 620);
+    script.At(f += 2, [&] {
+        cameraBefore = gGraphicsManager.camera->position;
+        InputScript::PushButtonAt(SDL_MOUSEBUTTONDOWN, 400, 620);
+    });
+    for (int step = 1; step <= 5; ++step)
+        script.MoveTo(f += 2, 400 + step * 20, 620);
+    script.At(f += 2, [&] {
+        cameraAfter = gGraphicsManager.camera->position;
+        InputScript::PushButtonAt(SDL_MOUSEBUTTONUP, 500, 620);
+    });
+    script.Run(GS_LEVEL_EDITOR, f + 4, folder.Path() + "save.txt");
+
+    EXPECT_TRUE(selectedWasProp);
+    EXPECT_GT(draggedTo.x, placedAt.x + 3.0f) << "the prop follows the cursor while held";
+    EXPECT_NEAR(draggedTo.x, dropPoint.x, 1.0f);
+    EXPECT_EQ(objectsAfterDelete + 1, objectsBeforeDelete) << "Delete takes the selected prop away";
+    EXPECT_NEAR(cameraAfter.x - cameraBefore.x, -100.0f * 60.0f / 500.0f, 0.5f);
+    EXPECT_NEAR(cameraAfter.y, cameraBefore.y, 1e-3f);
 }
