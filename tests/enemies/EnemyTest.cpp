@@ -99,6 +99,43 @@ TEST_F(EnemyTest, HitsShowTheirNumberAndKnockTheEnemyBack)
     EXPECT_FLOAT_EQ(spent->velocity.x, 0.0f);
 }
 
+TEST_F(EnemyTest, TheFirstRuleThatFitsDecidesWhatAHitDoes)
+{
+    struct Case
+    {
+        const char* what;
+        bool knockable, withdrawn, guarding;
+        float health;     // after a hit of 2 at 10
+        float velocityX;  // after a push of 5 on a velocity of 1
+        bool counts;
+    };
+    const Case cases[] = {
+        {"knockable", true, false, false, 8.0f, 6.0f, true},
+        {"planted", false, false, false, 8.0f, 0.0f, true},
+        {"planted outranks the shell", false, true, false, 8.0f, 0.0f, true},
+        {"in its shell", true, true, false, 10.0f, 1.0f, false},
+        {"guarding on a platform", true, false, true, 10.0f, 1.0f, true},
+    };
+    for (const Case& c : cases)
+    {
+        Enemy* enemy = MakeEnemy("Scanvenger", Vector3());
+        enemy->knockable = c.knockable;
+        enemy->withdrawn = c.withdrawn;
+        enemy->rules.guardsAfterFlinches = c.guarding;
+        enemy->HitUpCounter = 6;
+        enemy->IsOnPlatform = true;
+        enemy->velocity = Vector3(1.0f, 0.0f, 0.0f);
+        const int numbers = gSceneManager.floating.tail;
+        const Vector3 push(5.0f, 0.0f, 0.0f);
+        EXPECT_EQ(enemy->TakeDamage(2.0f, &push, 0, true), c.counts) << c.what;
+        EXPECT_FLOAT_EQ(enemy->health, c.health) << c.what;
+        EXPECT_FLOAT_EQ(enemy->velocity.x, c.velocityX) << c.what;
+        EXPECT_NE(gSceneManager.floating.tail, numbers) << c.what; // every rule shows the number
+        EXPECT_GT(enemy->hitSparks->LiveCount(), 0) << c.what;
+        gSceneManager.floating.head = gSceneManager.floating.tail;
+    }
+}
+
 TEST_F(EnemyTest, AKillCountsOnceAndDiesThroughTheFlinchWithItsLoot)
 {
     gPlayerData.expChart["Scanvenger"] = 10;
