@@ -92,7 +92,9 @@ Player::Player(PlayerInfo info)
     : nameBaseObject::BaseObj(info.Name, info.Position),
       nameGameObj::GameObj(info.GameObjType, info.TextureType, info.LayerType, info.Scale, info.Rotation),
       facing(info.MoveDirection),
-      speed(info.Speed),
+      // A placed hero stands still: its first update finds it off the ground, where standing does
+      // not stop it, so a record's speed here would walk it away by itself until the player moved.
+      speed(0.0f),
       jumpPower(info.JumpPow),
       airTime(info.LagTime),
       comboTimer(info.ComboTimer),

@@ -131,7 +131,9 @@ TEST_F(ForestLevelsTest, ARestartSwitchesTheSameEmittersOnAgain)
         for (const Emitter& emitter : gGraphicsManager.particles.emitters)
         {
             if (emitter.name == name)
+            {
                 EXPECT_TRUE(emitter.emitting);
+            }
         }
     }
     Free(GS_FOREST_PART2);

@@ -39,7 +39,7 @@ struct KeyEvent
 
 // Run right, jump onto the ledge, stop, dash along it, stop, strike.
 const KeyEvent kRecording[] = {
-    {5, KEY_D, true},        {30, KEY_SPACE, true},    {31, KEY_SPACE, false}, {75, KEY_D, false},
+    {5, KEY_D, true},        {34, KEY_SPACE, true},    {35, KEY_SPACE, false}, {75, KEY_D, false},
     {90, KEY_NUMPAD_8, true}, {91, KEY_NUMPAD_8, false}, {130, KEY_NUMPAD_4, true}, {131, KEY_NUMPAD_4, false},
 };
 constexpr int kRecordingFrames = 170;

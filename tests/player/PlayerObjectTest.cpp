@@ -61,6 +61,19 @@ TEST_F(PlayerObjectTest, StartsFrozenFacingItsRecordAndIsFoundByName)
     EXPECT_TRUE(player->IsFlagSet(FLIP));
 }
 
+TEST_F(PlayerObjectTest, AHeroPlacedAboveTheFloorLandsAndStandsStill)
+{
+    PlayerInfo info = TestPlayerInfo(Vector3(0.0f, kStandingY + 1.0f, 0.0f));
+    info.Speed = 20.0f; // as the shipped record has them
+    info.IsOnPlatform = false;
+    player = dynamic_cast<namePlayer::Player*>(CreateFromFactory("PlayerFactory", "Vesker", &info));
+    ASSERT_NE(player, nullptr);
+    player->frozen = false;
+    Frames(90);
+    EXPECT_TRUE(player->onGround);
+    EXPECT_NEAR(player->position.x, 0.0f, 0.01f);
+}
+
 TEST_F(PlayerObjectTest, AHeroPlacedOutsideAStartedGameNeverWritesTheSave)
 {
     {

@@ -1,0 +1,30 @@
+// ForestBossIntro: the timeline of the forest clearing's opening, on scaled time. Two seconds after the
+// level starts the camera turns to the demon, which stomps; three seconds later it stomps again, the
+// camera comes back and the hero is let go; five seconds after that the demon may start leaping.
+// Scaled time stands still while the game is paused, so the timeline holds there and goes on from the
+// same point afterwards; each step happens exactly once.
+#pragma once
+
+namespace nameForestLevels
+{
+// What the clearing does in a frame of the intro.
+struct IntroCues
+{
+    bool showBoss = false;      // camera on the demon, which stomps
+    bool startFight = false;    // the demon stomps again, camera back on the hero, hero released
+    bool allowJumps = false;    // the demon's leap may be requested from now on
+};
+
+class ForestBossIntro
+{
+public:
+    void Reset();
+    // One frame of scaled time.
+    IntroCues Advance(float deltaTime);
+
+    bool cameraOnBoss = false;
+    bool fightStarted = false;
+    bool jumpsAllowed = false;
+    float timer = 0.0f; // seconds of the current step
+};
+}
