@@ -44,15 +44,19 @@ protected:
 
     void TearDown() override
     {
+        // The contacts a test made up are not the collision manager's to take back.
+        for (nameCollMesh::CollMesh_Base* mesh : touched)
+            mesh->contacts.clear();
         EnemyWorld::TearDown();
         gResourceManager.sprites.erase(TEXTURE_TYPE::GENBU);
         gTimeManager.targetTimeScale = gTimeManager.timeScale = 1.0f;
     }
 
     // The hero's mesh as a contact of one of Genbu's, as the last collision update would leave it.
-    static void Touch(nameCollMesh::CollMesh_Base* genbuMesh, nameCollMesh::CollMesh_Base* heroMesh)
+    void Touch(nameCollMesh::CollMesh_Base* genbuMesh, nameCollMesh::CollMesh_Base* heroMesh)
     {
         genbuMesh->contacts.push_back(heroMesh);
+        touched.push_back(genbuMesh);
     }
 
     std::string State() const { return genbu->stateMachine->current->name; }
@@ -74,6 +78,7 @@ protected:
 
     const Vector3 kSpawn{0.0f, 20.0f, 0.0f};
     Genbu* genbu = nullptr;
+    std::vector<nameCollMesh::CollMesh_Base*> touched;
 };
 
 TEST_F(GenbuTest, AHitCountsByWhereItLandsAndTheHealthPhase)
