@@ -24,6 +24,11 @@ class CollMesh_Base;
 class CollMesh_Circle;
 }
 
+namespace namePlayer
+{
+class Player;
+}
+
 namespace nameBullet
 {
 class Bullet;
@@ -72,6 +77,24 @@ public:
     // The hit-spark settings again as the bullet's own emitter, attached to it (kinds without one).
     void CreateDefaultEmitter();
 
+    // What the flying shots share (BulletStrikes.cpp).
+    // The circle joins the ground group (side B), the bullet group and, when destroyable, the
+    // player-attack group (side A).
+    void JoinFlightGroups();
+    // The player the circle touches in the bullet group, unless the player dashes through alive.
+    namePlayer::Player* PlayerToStrike() const;
+    // Hurts that player (forced, pushed by ImpactOnPlayer along MoveDirection), stops and ends the
+    // flight; the player struck, or null.
+    namePlayer::Player* StrikePlayer();
+    // A strike that also webs the player for struggleCount turns; answers the done flag.
+    bool HitPlayer();
+    // Ends the flight on the level's lines ("fg"), a rock block, or once the flight timer (the death
+    // timer while flying) is past the limit; answers the done flag.
+    bool EndsOnLinesOrAfter(float flightLimit);
+    bool TouchesLevelLines() const;
+    // Half a turn a second, wrapping after a whole one.
+    void Spin();
+
     Vector3 workVector[2];     // free for kinds: a target point, a direction
     float workValue[4] = {};   // free for kinds: timers, homing time, lifetime
     float HitDamage;
@@ -86,6 +109,7 @@ public:
     bool destroyable;          // the player's attacks can end its flight
     bool ready = false;        // the swell is over
     bool workFlag = false;     // free for kinds
+    int struggleCount = 0;     // turns a web costs the player to break
     Vector3 ImpactOnPlayer;    // knock-back given to the player
     Vector3 spawnPosition;
     Vector3 startScale;        // the scale of every new flight

@@ -4,10 +4,12 @@
 #include <cstdio>
 #include <unordered_map>
 
+#include "enemies/Bullet.h"
 #include "engine/AnimationObj.h"
 #include "engine/Camera.h"
 #include "engine/CollisionGroup.h"
 #include "engine/CollisionManager.h"
+#include "engine/Factory.h"
 #include "engine/GameObjectManager.h"
 #include "engine/ObjectLists.h"
 #include "engine/ProcessManager.h"
@@ -451,6 +453,34 @@ void Enemy::SpawnExpOrbs()
         return;
     const unsigned orbs = static_cast<unsigned>(exp);
     gInventory.SpawnExpOrbs(&position, orbs, orbs, 1.0f);
+}
+
+void Enemy::AddBullets(const std::string& bulletName, int count)
+{
+    const auto record = gBulletInfoTable.find(bulletName);
+    if (record == gBulletInfoTable.end())
+    {
+        std::fprintf(stderr, "%s has no \"%s\" type record; it fires nothing\n", name.c_str(), bulletName.c_str());
+        return;
+    }
+    for (int i = 0; i < count; ++i)
+    {
+        BulletInfo info = record->second;
+        if (auto* bullet = dynamic_cast<nameBullet::Bullet*>(CreateFromFactory("BulletFactory", bulletName, &info)))
+            bullets.push_back(bullet);
+    }
+}
+
+CollMesh_Base* PlayerContact(const CollMesh_Circle* circle, unsigned group)
+{
+    if (!circle)
+        return nullptr;
+    for (CollMesh_Base* contact : circle->contacts)
+    {
+        if (contact->IsInGroup(group) && contact->GetObjectName() == kPlayerName)
+            return contact;
+    }
+    return nullptr;
 }
 
 CollMesh_Base* Enemy::PlayerInDetectRange() const

@@ -118,6 +118,9 @@ public:
     void SetMoveDirectionFromFlip();
     // Leaves the chaser count if counted.
     void LeaveChase();
+    // Adds count bullets of the named kind to the bullet list, made through "BulletFactory" from the
+    // kind's type record; a kind without a record or a set-up adds none (the factory reports it).
+    void AddBullets(const std::string& bulletName, int count);
 
     // The shared states (EnemyStates.cpp).
     void IdleStateOnEnter();
@@ -215,6 +218,9 @@ public:
     bool poisonBurstPending = false; // the swollen body has still to burst
     bool poisonCloudActive = false;  // the poison cloud hurts
     bool closeRange = false;   // MiniGenbu: the hero was inside the detect circle when it withdrew
+    int bashCount = 0;         // blows left in the current series, the rest counted as one
+    bool hideFlag = false;     // wants to go back into the ground
+    bool sproutFlag = false;   // the player was seen while hidden
     KindRules rules;
 
 private:
@@ -224,6 +230,10 @@ private:
 
     bool listed = false;
 };
+
+// The first contact of the circle that belongs to the player (an object named "Vesker") and to the
+// group, or null: no player, no target.
+nameCollMesh::CollMesh_Base* PlayerContact(const nameCollMesh::CollMesh_Circle* circle, unsigned group);
 
 // "EnemyFactory"'s creator: null, reported, for a record whose kind has no type record or no set-up.
 nameBaseObject::BaseObj* CreateEnemy(void* record);

@@ -1,5 +1,6 @@
 #include "enemies/EnemyObj.h"
 
+#include "data/ParticleFile.h"
 #include "graphics/Emitter.h"
 #include "graphics/GraphicsManager.h"
 #include "graphics/TextureTypes.h"
@@ -57,6 +58,23 @@ void BurstOnce(Emitter* emitter)
     emitter->emitting = true;
     emitter->Emit();
     emitter->emitting = false;
+}
+
+void SwitchOff(Emitter* emitter)
+{
+    if (emitter)
+        emitter->emitting = false;
+}
+
+Emitter* CreateEmitterFromFile(nameBaseObject::BaseObj* attachedTo, const char* name, const char* file, unsigned ring)
+{
+    ParticleConfig config;
+    LoadParticleData(file, config);
+    ParticleSystem& particles = gGraphicsManager.particles;
+    particles.GetSettings(name) = config;
+    Emitter* emitter = particles.CreateEmitter(name, name, 0.0f, 0.0f, 0.0f, ring);
+    emitter->attachedObject = attachedTo;
+    return emitter;
 }
 
 void ReleaseEmitter(Emitter*& emitter)

@@ -11,6 +11,11 @@
 
 class Emitter;
 
+namespace nameBaseObject
+{
+class BaseObj;
+}
+
 namespace nameEnemyObj
 {
 class EnemyObj
@@ -42,6 +47,12 @@ constexpr const char* kHitSparkName = "Particle1";
 
 // Switches an emitter on, fires one burst and switches it off again; nothing for null.
 void BurstOnce(Emitter* emitter);
+// Switches an emitter off; nothing for null.
+void SwitchOff(Emitter* emitter);
+// Reads a particle effect file into fresh settings, stores them as the template of that name and makes
+// an emitter of the same name from them: a ring of that many particles, switched off, attached to the
+// object when one is given.
+Emitter* CreateEmitterFromFile(nameBaseObject::BaseObj* attachedTo, const char* name, const char* file, unsigned ring);
 // Removes an owner's emitter from the particle system and nulls the owner's pointer; nothing for null.
 void ReleaseEmitter(Emitter*& emitter);
 }
