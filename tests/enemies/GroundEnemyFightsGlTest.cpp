@@ -1,0 +1,178 @@
+// The hero against each ground enemy in a small arena under a display: recorded input walks him up to
+// the enemy and fights it on a fixed time step, drawn with the shipped art. Each fight must end with
+// the enemy beaten (the Statue, which nothing can hurt, is run past over its burning floor) and saves
+// a picture of its last frame as a test artifact.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "data/TypeRecords.h"
+#include "engine/Camera.h"
+#include "engine/Props.h"
+#include "graphics/FontManager.h"
+#include "graphics/GraphicsManager.h"
+#include "platform/Image.h"
+#include "player/Player.h"
+#include "support/Artifacts.h"
+#include "support/EnemyWorld.h"
+#include "support/ShippedGraphics.h"
+
+namespace
+{
+constexpr int kWidth = 1280;
+constexpr int kHeight = 720;
+constexpr int kHeroLevel = 5;
+
+struct KeyEvent
+{
+    int frame;
+    int key;
+    bool down;
+};
+
+// Builds a recording from held stretches and runs of taps.
+class Recording
+{
+public:
+    Recording& Hold(int key, int from, int to)
+    {
+        events.push_back({from, key, true});
+        events.push_back({to, key, false});
+        return *this;
+    }
+    // count presses of one frame each, every period frames from the first.
+    Recording& Taps(int key, int first, int period, int count)
+    {
+        for (int i = 0; i < count; ++i)
+            Hold(key, first + i * period, first + i * period + 1);
+        return *this;
+    }
+
+    std::vector<KeyEvent> events;
+};
+
+struct Fight
+{
+    const char* kind;
+    float enemyX;
+    float enemyY;   // the enemy's centre; 0 stands it on the floor
+    Recording recording;
+    int frames;
+    bool runPast;   // beaten by getting past it alive
+};
+
+// Light combos: four presses a quarter of a second apart, then a breath.
+Recording Combos(Recording r, int first, int combos)
+{
+    for (int c = 0; c < combos; ++c)
+        r.Taps(KEY_NUMPAD_4, first + c * 75, 15, 4);
+    return r;
+}
+
+std::vector<Fight> Fights()
+{
+    return {
+        {"Hono", 22.0f, 6.0f, Combos(Recording().Hold(KEY_D, 5, 40), 42, 2), 300, false},
+        {"Shokobu", 24.0f, 0.0f, Combos(Recording().Hold(KEY_D, 5, 58), 62, 4), 480, false},
+        {"Cannoneer", 30.0f, 0.0f, Combos(Recording().Hold(KEY_D, 5, 76), 78, 3), 420, false},
+        {"Dark", 30.0f, 0.0f, Combos(Recording().Hold(KEY_D, 5, 76), 78, 3), 420, false},
+        {"Jorogumo", 30.0f, 0.0f, Combos(Recording().Hold(KEY_D, 5, 45), 47, 6), 720, false},
+        {"Basher", 36.0f, 0.0f, Combos(Recording().Hold(KEY_D, 5, 40), 42, 6), 720, false},
+        {"Statue", 30.0f, 7.6f, Recording().Hold(KEY_D, 5, 170), 240, true},
+    };
+}
+
+class GroundEnemyFightsGlTest : public EnemyWorld, public testing::WithParamInterface<Fight>
+{
+protected:
+    static void SetUpTestSuite() { StartShippedGraphics(kWidth, kHeight); }
+    static void TearDownTestSuite() { StopShippedGraphics(); }
+
+    // The arena runs with the graphics manager's own camera rather than the headless world's.
+    void SetUp() override
+    {
+        Camera::Camera* real = gGraphicsManager.camera;
+        gGraphicsManager.camera = nullptr;
+        EnemyWorld::SetUp();
+        delete gGraphicsManager.camera;
+        gGraphicsManager.camera = real;
+        gEngine.subsystems[SubsystemIds::Font] = &gFontManager;
+        gSceneManager.fadeScreen->alpha = 0.0f;
+    }
+
+    void TearDown() override
+    {
+        Camera::Camera* real = gGraphicsManager.camera;
+        real->followed = nullptr;
+        gGraphicsManager.camera = new Camera::Camera(0.0f, 0.0f, 0.0f);
+        EnemyWorld::TearDown();
+        gGraphicsManager.camera = real;
+    }
+
+    void DrawnFrame(platform::Image* capture = nullptr)
+    {
+        Frame();
+        gGraphicsManager.BeginScene();
+        gGameObjectManager.DrawWorldLayers();
+        if (capture)
+            gGraphicsManager.CaptureNextFrame(capture);
+        gGraphicsManager.RenderFrame();
+    }
+};
+
+TEST_P(GroundEnemyFightsGlTest, TheHeroBeatsIt)
+{
+    const Fight& fight = GetParam();
+    // A wall at each end keeps the fight in view.
+    AddLine(Vector3(-30.0f, 40.0f, 0.0f), Vector3(-30.0f, 0.0f, 0.0f));
+    AddLine(Vector3(90.0f, 0.0f, 0.0f), Vector3(90.0f, 40.0f, 0.0f));
+    while (gPlayerData.Level < kHeroLevel)
+        gPlayerData.RaiseLevel();
+    PlayerInfo heroRecord;
+    LoadPlayerInfo("./bin/data/player_data/player.json", heroRecord);
+    heroRecord.Position = Vector3(0.0f, 6.0f, 0.0f);
+    namePlayer::Player* hero = MakePlayer(heroRecord);
+
+    EnemyInfo record = gEnemyInfoTable.at(fight.kind);
+    const float standingY = 0.9f * record.CircleRadius - record.CirclePos.y;
+    record.Position = Vector3(fight.enemyX, fight.enemyY != 0.0f ? fight.enemyY : standingY, 0.0f);
+    nameEnemy::Enemy* enemy = MakeEnemy(record);
+    ASSERT_NE(enemy, nullptr);
+
+    Camera::Camera& camera = *gGraphicsManager.camera;
+    camera.followed = hero;
+    camera.UpdateFollowTarget();
+    *camera.GetPosition() = camera.target;
+    ShowCollisionDebugSprites(false);
+    gCollisionManager.debugDraw = false;
+
+    // The picture is taken in the thick of it: once the enemy has lost half its health, or, for the
+    // Statue, half way through the run.
+    platform::Image picture;
+    bool pictured = false;
+    for (int frame = 0; frame < fight.frames; ++frame)
+    {
+        for (const KeyEvent& event : fight.recording.events)
+        {
+            if (event.frame == frame)
+                gInputManager.keys[event.key] = event.down;
+        }
+        const bool thick = fight.runPast ? frame == fight.frames / 2 : enemy->health < 0.5f * enemy->maxHealth;
+        const bool take = !pictured && (thick || frame == fight.frames - 1);
+        DrawnFrame(take ? &picture : nullptr);
+        pictured = pictured || take;
+    }
+    SaveArtifact(picture, std::string("fight_") + fight.kind + ".png");
+
+    EXPECT_GT(gPlayerData.CurrHealth, 0.0f);
+    if (fight.runPast)
+        EXPECT_GT(hero->position.x, enemy->position.x + 10.0f);
+    else
+        EXPECT_TRUE(enemy->IsDead()) << enemy->health << " health left in " << enemy->stateMachine->current->name;
+    ASSERT_EQ(picture.width, kWidth);
+}
+
+INSTANTIATE_TEST_SUITE_P(Arena, GroundEnemyFightsGlTest, testing::ValuesIn(Fights()),
+                         [](const testing::TestParamInfo<Fight>& info) { return std::string(info.param.kind); });
+}
