@@ -9,9 +9,12 @@
 
 #include "data/TypeRecords.h"
 #include "engine/Camera.h"
+#include "engine/Factory.h"
+#include "engine/ObjectInfo.h"
 #include "engine/Props.h"
 #include "graphics/FontManager.h"
 #include "graphics/GraphicsManager.h"
+#include "graphics/TextureTypes.h"
 #include "platform/Image.h"
 #include "player/Player.h"
 #include "support/Artifacts.h"
@@ -23,6 +26,7 @@ namespace
 constexpr int kWidth = 1280;
 constexpr int kHeight = 720;
 constexpr int kHeroLevel = 5;
+constexpr float kFloorBlock = 10.0f; // world units
 
 struct KeyEvent
 {
@@ -110,6 +114,12 @@ protected:
         gGraphicsManager.camera = real;
     }
 
+    static void AddScenery(int texture, int layer, const Vector3& at, const Vector3& size)
+    {
+        ObjectInfo info = MakeObjectInfo(GAME_OBJECT_TYPE::BACKGROUND_PROP, texture, layer, at, size, 0.0f, "scenery");
+        CreateFromFactory("PropsFactory", "Props", &info);
+    }
+
     void DrawnFrame(platform::Image* capture = nullptr)
     {
         Frame();
@@ -124,9 +134,13 @@ protected:
 TEST_P(GroundEnemyFightsGlTest, TheHeroBeatsIt)
 {
     const Fight& fight = GetParam();
-    // A wall at each end keeps the fight in view.
+    // A wall at each end keeps the fight in view; the cave's rock behind, rock blocks for a floor.
     AddLine(Vector3(-30.0f, 40.0f, 0.0f), Vector3(-30.0f, 0.0f, 0.0f));
     AddLine(Vector3(90.0f, 0.0f, 0.0f), Vector3(90.0f, 40.0f, 0.0f));
+    AddScenery(TEXTURE_TYPE::BG1, LAYER_TYPE::LAYER_BACKGROUND, Vector3(30.0f, 10.0f, 0.0f), Vector3(160.0f, 80.0f, 0.0f));
+    for (float x = -40.0f; x <= 100.0f; x += kFloorBlock)
+        AddScenery(TEXTURE_TYPE::DESTRUCTIBLE_BLOCK, LAYER_TYPE::LAYER_FOREGROUND, Vector3(x, -kFloorBlock * 0.5f, 0.0f),
+                   Vector3(kFloorBlock, kFloorBlock, 0.0f));
     while (gPlayerData.Level < kHeroLevel)
         gPlayerData.RaiseLevel();
     PlayerInfo heroRecord;
