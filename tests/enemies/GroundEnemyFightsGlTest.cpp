@@ -11,13 +11,12 @@
 #include "engine/Camera.h"
 #include "engine/Factory.h"
 #include "engine/ObjectInfo.h"
-#include "engine/Props.h"
-#include "graphics/FontManager.h"
 #include "graphics/GraphicsManager.h"
 #include "graphics/TextureTypes.h"
 #include "platform/Image.h"
 #include "player/Player.h"
 #include "support/Artifacts.h"
+#include "support/DrawnWorld.h"
 #include "support/EnemyWorld.h"
 #include "support/ShippedGraphics.h"
 
@@ -87,47 +86,16 @@ std::vector<Fight> Fights()
     };
 }
 
-class GroundEnemyFightsGlTest : public EnemyWorld, public testing::WithParamInterface<Fight>
+class GroundEnemyFightsGlTest : public DrawnWorld<EnemyWorld>, public testing::WithParamInterface<Fight>
 {
 protected:
     static void SetUpTestSuite() { StartShippedGraphics(kWidth, kHeight); }
     static void TearDownTestSuite() { StopShippedGraphics(); }
 
-    // The arena runs with the graphics manager's own camera rather than the headless world's.
-    void SetUp() override
-    {
-        Camera::Camera* real = gGraphicsManager.camera;
-        gGraphicsManager.camera = nullptr;
-        EnemyWorld::SetUp();
-        delete gGraphicsManager.camera;
-        gGraphicsManager.camera = real;
-        gEngine.subsystems[SubsystemIds::Font] = &gFontManager;
-        gSceneManager.fadeScreen->alpha = 0.0f;
-    }
-
-    void TearDown() override
-    {
-        Camera::Camera* real = gGraphicsManager.camera;
-        real->followed = nullptr;
-        gGraphicsManager.camera = new Camera::Camera(0.0f, 0.0f, 0.0f);
-        EnemyWorld::TearDown();
-        gGraphicsManager.camera = real;
-    }
-
     static void AddScenery(int texture, int layer, const Vector3& at, const Vector3& size)
     {
         ObjectInfo info = MakeObjectInfo(GAME_OBJECT_TYPE::BACKGROUND_PROP, texture, layer, at, size, 0.0f, "scenery");
         CreateFromFactory("PropsFactory", "Props", &info);
-    }
-
-    void DrawnFrame(platform::Image* capture = nullptr)
-    {
-        Frame();
-        gGraphicsManager.BeginScene();
-        gGameObjectManager.DrawWorldLayers();
-        if (capture)
-            gGraphicsManager.CaptureNextFrame(capture);
-        gGraphicsManager.RenderFrame();
     }
 };
 
