@@ -18,6 +18,7 @@
 #include "engine/Props.h"
 #include "engine/ShapeSprite.h"
 #include "graphics/GraphicsManager.h"
+#include "graphics/HealthBar.h"
 #include "platform/Events.h"
 #include "player/Player.h"
 
@@ -192,6 +193,20 @@ void AddEntries()
                       "label='Remove All Collision Line' group='Collision'");
 }
 
+// The bars stand where the hero's health bar would be drawn, over them: it stays hidden while editing.
+void HidePlayerHud(namePlayer::Player* player)
+{
+    if (!player || !player->hud)
+        return;
+    PlayerHUD::PlayerHUD& hud = *player->hud;
+    for (nameGameObj::GameObj* piece :
+         {static_cast<nameGameObj::GameObj*>(hud.baseHUD), static_cast<nameGameObj::GameObj*>(hud.healthHUD3),
+          static_cast<nameGameObj::GameObj*>(hud.healthHUD2), static_cast<nameGameObj::GameObj*>(hud.healthHUD),
+          static_cast<nameGameObj::GameObj*>(hud.baseLogoHUD), static_cast<nameGameObj::GameObj*>(hud.logoHUD)})
+        if (piece)
+            piece->SetFlag(HIDDEN, true);
+}
+
 // Everything the level holds goes; the editor lets go of it first.
 void ClearEditedLevel()
 {
@@ -290,6 +305,7 @@ void LevelEditorInit()
     camera->clampToBounds = false;
     if (game.player)
         game.player->frozen = false;
+    HidePlayerHud(game.player);
     EditorFadeIn();
 }
 

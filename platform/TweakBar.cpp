@@ -352,9 +352,15 @@ void DrawItem(Item& item, bool barReadOnly)
     }
     else
     {
+        // A long name is cut at its column rather than run under the value.
+        const float valueColumn = ImGui::GetWindowWidth() * kLabelShare;
+        const ImVec2 start = ImGui::GetCursorScreenPos();
+        const float labelRight = ImGui::GetWindowPos().x + valueColumn - ImGui::GetStyle().ItemSpacing.x;
         ImGui::AlignTextToFramePadding();
+        ImGui::PushClipRect(start, ImVec2(labelRight, start.y + ImGui::GetFrameHeight()), true);
         ImGui::TextUnformatted(item.label.c_str());
-        ImGui::SameLine(ImGui::GetWindowWidth() * kLabelShare);
+        ImGui::PopClipRect();
+        ImGui::SameLine(valueColumn);
         ImGui::BeginDisabled(readOnly);
         DrawValue(item, readOnly);
         ImGui::EndDisabled();

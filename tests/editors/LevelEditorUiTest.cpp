@@ -9,6 +9,7 @@
 
 #include "data/LevelFileData.h"
 #include "data/TempFolder.h"
+#include "data/TypeRecords.h"
 #include "editors/EditorRun.h"
 #include "editors/LevelEditor.h"
 #include "engine/Camera.h"
@@ -17,6 +18,7 @@
 #include "engine/InputManager.h"
 #include "graphics/GraphicsManager.h"
 #include "levels/LevelScript.h"
+#include "platform/MessageBox.h"
 
 namespace
 {
@@ -183,4 +185,53 @@ TEST(LevelEditorUiTest, PropIsPickedDraggedAndDeletedAndEmptySpaceDragsTheCamera
     EXPECT_EQ(objectsAfterDelete + 1, objectsBeforeDelete) << "Delete takes the selected prop away";
     EXPECT_NEAR(cameraAfter.x - cameraBefore.x, -100.0f * 60.0f / 500.0f, 0.5f);
     EXPECT_NEAR(cameraAfter.y, cameraBefore.y, 1e-3f);
+}
+
+TEST(LevelEditorUiTest, TorchAndBlockComeFromCopiesOfTheirRecordsUnknownKindsAreRefusedAndATorchDeletesWhole)
+{
+    TempFolder folder;
+    const Vector3 torchRecordAt = gEventInfoTable["Torch"].Position;
+    const Vector3 blockRecordAt = gDestructInfoTable["RockBlock"].Position;
+    size_t events = 0, blocks = 0, eventsAfterDelete = 0, objectsAfterRefusal = 0, objectsBeforeRefusal = 0;
+    std::vector<std::string> reports;
+    platform::SetMessageSink([&](const std::string&, const std::string& text) { reports.push_back(text); });
+
+    InputScript script;
+    int f = kSettled;
+    auto place = [&](int type, int texture, const char* name, int x, int y) {
+        script.At(f += 2, [type, texture] {
+            GameObjectType = type;
+            TextureType = texture;
+        });
+        script.ClickItem(f += 2, "objectBar", "ObjectName").TypeLine(f += 4, name);
+        script.ClickItem(f += 4, "objectBar", "CreateObjects").ClickAt(f += 6, x, y);
+        script.ClickItem(f += 6, "objectBar", "CreateObjects");
+    };
+    script.PressKey(f, SDL_SCANCODE_G); // no gravity: what is placed stays where it was put
+    place(10, 102, "Torch", 760, 420);
+    place(12, 17, "RockBlock", 520, 420);
+    script.At(f += 4, [&] {
+        events = gGameStateManager.levelEvents.size();
+        blocks = gGameStateManager.levelDestructibles.size();
+        objectsBeforeRefusal = gGameStateManager.levelObjects.size();
+    });
+    place(8, 3, "NoSuchEnemy", 640, 560);
+    script.At(f += 4, [&] { objectsAfterRefusal = gGameStateManager.levelObjects.size(); });
+    // Hold on the torch to select it, then Delete: the torch goes with its Flare and its Leechers.
+    script.MoveTo(f += 4, 760, 420);
+    script.At(f += 4, [] { InputScript::PushButtonAt(SDL_MOUSEBUTTONDOWN, 760, 420); });
+    script.At(f += 4, [] { InputScript::PushButtonAt(SDL_MOUSEBUTTONUP, 760, 420); });
+    script.PressKey(f += 2, SDL_SCANCODE_DELETE);
+    script.At(f += 6, [&] { eventsAfterDelete = gGameStateManager.levelEvents.size(); });
+    script.Screenshot(f += 2, "level_editor_torch_block.png");
+    script.Run(GS_LEVEL_EDITOR, f + 4, folder.Path() + "save.txt");
+    platform::SetMessageSink(nullptr);
+
+    EXPECT_EQ(events, 1u);
+    EXPECT_EQ(blocks, 1u);
+    EXPECT_EQ(objectsAfterRefusal, objectsBeforeRefusal);
+    EXPECT_NE(std::find(reports.begin(), reports.end(), "Factory does not contain this enemy type!"), reports.end());
+    EXPECT_EQ(eventsAfterDelete, 0u);
+    EXPECT_FLOAT_EQ(gEventInfoTable["Torch"].Position.x, torchRecordAt.x) << "the kind's record is left as it was";
+    EXPECT_FLOAT_EQ(gDestructInfoTable["RockBlock"].Position.x, blockRecordAt.x);
 }
