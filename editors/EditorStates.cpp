@@ -6,22 +6,10 @@
 
 namespace
 {
-const bool kRegistered = [] {
-    GameStateFunctions particle;
-    particle.load = ParticleEditorLoad;
-    particle.init = ParticleEditorInit;
-    particle.update = ParticleEditorUpdate;
-    particle.free = ParticleEditorFree;
-    GameStateFunctions sprite;
-    sprite.load = SpriteEditorLoad;
-    sprite.init = SpriteEditorInit;
-    sprite.update = SpriteEditorUpdate;
-    sprite.free = SpriteEditorFree;
-    GameStateFunctions level;
-    level.load = LevelEditorLoad;
-    level.init = LevelEditorInit;
-    level.update = LevelEditorUpdate;
-    level.free = LevelEditorFree;
-    return RegisterGameState(GS_LEVEL_EDITOR, level) && RegisterGameState(GS_PARTICLE_EDITOR, particle) && RegisterGameState(GS_SPRITE_EDITOR, sprite);
-}();
+const bool kRegistered =
+    RegisterGameState(GS_LEVEL_EDITOR, {LevelEditorLoad, LevelEditorInit, LevelEditorUpdate, nullptr, LevelEditorFree, nullptr}) &&
+    RegisterGameState(GS_SPRITE_EDITOR,
+                      {SpriteEditorLoad, SpriteEditorInit, SpriteEditorUpdate, nullptr, SpriteEditorFree, nullptr}) &&
+    RegisterGameState(GS_PARTICLE_EDITOR,
+                      {ParticleEditorLoad, ParticleEditorInit, ParticleEditorUpdate, nullptr, ParticleEditorFree, nullptr});
 }

@@ -19,6 +19,7 @@
 #include "engine/ShapeSprite.h"
 #include "graphics/GraphicsManager.h"
 #include "graphics/HealthBar.h"
+#include "levels/LevelScript.h"
 #include "platform/Events.h"
 #include "player/Player.h"
 
@@ -62,9 +63,18 @@ const char* const kSuffixes[] = {kCollisionSuffix, "_Props.json", "_Enemy.json",
 namePropsClass::PropsClass* MakeProp(int type, int texture, int layer, const Vector3& position, const Vector3& scale,
                                      const char* name)
 {
-    gGameStateManager.propInfo = MakeObjectInfo(type, texture, layer, position, scale, 0.0f, name);
-    return dynamic_cast<namePropsClass::PropsClass*>(
-        CreateFromFactory("PropsFactory", "Props", &gGameStateManager.propInfo));
+    return nameLevelScript::CreateLevelProp(MakeObjectInfo(type, texture, layer, position, scale, 0.0f, name));
+}
+
+// Frees and deletes an object the editor made for itself, now, and forgets it.
+template <typename Object>
+void DeleteNow(Object*& object)
+{
+    if (!object)
+        return;
+    object->Free();
+    delete object;
+    object = nullptr;
 }
 
 void Define(std::initializer_list<const char*> definitions)
@@ -82,15 +92,6 @@ void ShowIdleBars()
             "collisionBar/CollisionObjectType readonly=false", "collisionBar/CreateCollisionLine readonly=false",
             "collisionBar/RemoveCollisionLine readonly=false", "collisionBar/ToggleCollisionLine readonly=false",
             "mapBar/LoadMap readonly=false", "mapBar/ExportMap readonly=false", " mapBar color='255 0 255' "});
-}
-
-void DeleteCursorObject()
-{
-    if (!gEditorCursorObject)
-        return;
-    gEditorCursorObject->Free();
-    delete gEditorCursorObject;
-    gEditorCursorObject = nullptr;
 }
 
 void SetWidthHeightCallback()
@@ -240,11 +241,7 @@ std::string LevelBaseOf(const std::string& path)
 
 void DeleteTempLine()
 {
-    if (!gEditorTempLine)
-        return;
-    gEditorTempLine->Free();
-    delete gEditorTempLine;
-    gEditorTempLine = nullptr;
+    DeleteNow(gEditorTempLine);
 }
 
 void ForgetEditorObjects()
@@ -252,7 +249,7 @@ void ForgetEditorObjects()
     gEditorSelected = nullptr;
     gEditorHovered = nullptr;
     DeleteTempLine();
-    DeleteCursorObject();
+    DeleteNow(gEditorCursorObject);
     gEditorLineStarted = false;
     if (gEditorPlacing || gEditorLineMode)
         ShowIdleBars();
@@ -376,7 +373,7 @@ void CreateObjectsCallback()
             CreateFromFactory("PropsFactory", "Props", &gGameStateManager.propInfo));
         return;
     }
-    DeleteCursorObject();
+    DeleteNow(gEditorCursorObject);
     ShowIdleBars();
 }
 
@@ -395,7 +392,7 @@ void CreateCollisionLineCallback()
             ShowCollisionDebugSprites(true);
             gCollisionManager.debugDraw = true;
         }
-        DeleteCursorObject();
+        DeleteNow(gEditorCursorObject);
         gEditorPlacing = false;
         return;
     }

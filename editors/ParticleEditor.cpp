@@ -8,7 +8,6 @@
 #include "editors/EditorTables.h"
 #include "engine/Camera.h"
 #include "engine/CollisionManager.h"
-#include "engine/Factory.h"
 #include "engine/GameObj.h"
 #include "engine/GameStateManager.h"
 #include "engine/InputManager.h"
@@ -18,6 +17,7 @@
 #include "engine/TimeManager.h"
 #include "graphics/GraphicsManager.h"
 #include "graphics/TextureTypes.h"
+#include "levels/LevelScript.h"
 #include "platform/Events.h"
 
 ParticleConfig gParticleEditSettings;
@@ -105,9 +105,7 @@ void RemoveEmitter()
 
 namePropsClass::PropsClass* MakeBackdrop(const char* name, int type, int texture, int layer)
 {
-    gGameStateManager.propInfo = MakeObjectInfo(type, texture, layer, Vector3(), kBackdropScale, 0.0f, name);
-    return dynamic_cast<namePropsClass::PropsClass*>(
-        CreateFromFactory("PropsFactory", "Props", &gGameStateManager.propInfo));
+    return nameLevelScript::CreateLevelProp(MakeObjectInfo(type, texture, layer, Vector3(), kBackdropScale, 0.0f, name));
 }
 
 struct Entry
@@ -254,7 +252,6 @@ void ParticleEditorUpdate()
 void ParticleEditorFree()
 {
     RemoveEmitter();
-    gGameStateManager.ClearLevel();
     gGraphicsManager.camera->followed = nullptr;
     EditorTweakBarsClose();
 }

@@ -11,13 +11,13 @@
 #include "editors/EditorTables.h"
 #include "engine/Camera.h"
 #include "engine/CollisionManager.h"
-#include "engine/Factory.h"
 #include "engine/GameStateManager.h"
 #include "engine/ObjectInfo.h"
 #include "engine/ProcessManager.h"
 #include "engine/Props.h"
 #include "graphics/GraphicsManager.h"
 #include "graphics/ResourceManager.h"
+#include "levels/LevelScript.h"
 #include "platform/Events.h"
 #include "platform/MessageBox.h"
 
@@ -191,13 +191,6 @@ void ShowLook()
     gSpritePreview->effectKind = Distort ? 1 : 0;
 }
 
-namePropsClass::PropsClass* MakeProp(const ObjectInfo& info)
-{
-    gGameStateManager.propInfo = info;
-    return dynamic_cast<namePropsClass::PropsClass*>(
-        CreateFromFactory("PropsFactory", "Props", &gGameStateManager.propInfo));
-}
-
 void WriteDescription(const std::string& chosen, const std::string& text)
 {
     std::filesystem::path path(chosen);
@@ -328,13 +321,13 @@ void SpriteEditorLoad()
 void SpriteEditorInit()
 {
     gSpritePreviewInfo = MakeObjectInfo(999, kNoTexture, 4, Vector3(), Vector3(10.0f, 10.0f, 0.0f), 0.0f, "PlaceHolder");
-    gSpritePreview = MakeProp(gSpritePreviewInfo);
+    gSpritePreview = nameLevelScript::CreateLevelProp(gSpritePreviewInfo);
     gSpritePreview->SetFlag(FIXED_TEXTURE, false);
     gEditedSprite = SpriteOrNil(kNoTexture);
     numAnimation = static_cast<std::uint32_t>(gEditedSprite.animations.size());
-    gGameStateManager.bgProp = MakeProp(
+    gGameStateManager.bgProp = nameLevelScript::CreateLevelProp(
         MakeObjectInfo(100, kForestBackground, 0, Vector3(), kBackdropScale, 0.0f, "bg"));
-    gGameStateManager.fgProp = MakeProp(
+    gGameStateManager.fgProp = nameLevelScript::CreateLevelProp(
         MakeObjectInfo(101, kForestForeground, 1, Vector3(), kBackdropScale, 0.0f, "fg"));
     // The props' pick circles mean nothing here and would cover the sprite.
     ShowCollisionDebugSprites(false);

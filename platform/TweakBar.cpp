@@ -31,6 +31,7 @@ struct Item
 {
     std::string name;
     std::string label;
+    std::string widgetId; // ImGui's id: the shown label (buttons) or nothing, then "##" and the name
     std::string group;
     bool button = false;
     bool readOnly = false;
@@ -48,6 +49,7 @@ struct Bar
 {
     std::string name;
     std::string label;
+    std::string title; // ImGui's id: the shown label, then "###" and the name
     ImVec4 colour = ImVec4(0.2f, 0.3f, 0.5f, 1.0f);
     ImVec2 position = ImVec2(16.0f, 16.0f);
     ImVec2 size = ImVec2(kDefaultBarWidth, kDefaultBarHeight);
@@ -126,6 +128,17 @@ Item* FindItem(Bar& bar, const std::string& name)
         if (item->name == name)
             return item.get();
     return nullptr;
+}
+
+// Kept with the bar and the entry so a frame builds no strings.
+void UpdateTitle(Bar& bar)
+{
+    bar.title = (bar.label.empty() ? bar.name : bar.label) + "###" + bar.name;
+}
+
+void UpdateWidgetId(Item& item)
+{
+    item.widgetId = (item.button ? item.label : std::string()) + "##" + item.name;
 }
 
 // Key names as definitions spell them: SPACE, RETURN, TAB, a letter or a digit, F1 to F12.
@@ -235,6 +248,7 @@ bool AddItem(const std::string& barName, std::unique_ptr<Item> item, const std::
         return Fail("bar '" + barName + "' already has '" + item->name + "'");
     item->label = item->name;
     ApplyPairs(ParseTweakDefinition(definition), *item, ApplyItemKey);
+    UpdateWidgetId(*item);
     bar->items.push_back(std::move(item));
     return true;
 }
@@ -271,7 +285,7 @@ void Clamp(const Item& item, Number& value)
 
 void DrawValue(Item& item, bool readOnly)
 {
-    const std::string id = "##" + item.name;
+    const std::string& id = item.widgetId;
     ImGui::SetNextItemWidth(-1.0f);
     switch (item.type.kind)
     {
@@ -346,7 +360,7 @@ void DrawItem(Item& item, bool barReadOnly)
     if (item.button)
     {
         ImGui::BeginDisabled(readOnly);
-        if (ImGui::Button((item.label + "##" + item.name).c_str(), ImVec2(-1.0f, 0.0f)))
+        if (ImGui::Button(item.widgetId.c_str(), ImVec2(-1.0f, 0.0f)))
             gPending.push_back(item.onPress);
         ImGui::EndDisabled();
     }
@@ -391,23 +405,24 @@ void DrawBar(Bar& bar)
         flags |= ImGuiWindowFlags_NoMove;
     if (!bar.resizable)
         flags |= ImGuiWindowFlags_NoResize;
-    const std::string title = (bar.label.empty() ? bar.name : bar.label) + "###" + bar.name;
-    if (ImGui::Begin(title.c_str(), nullptr, flags))
+    if (ImGui::Begin(bar.title.c_str(), nullptr, flags))
     {
         ImGui::SetWindowFontScale(kFontScales[gFontSize - 1]);
         // Ungrouped entries stand where they were added; a group gathers its entries where its
         // first one was added.
-        std::vector<std::string> drawnGroups;
-        for (auto& entry : bar.items)
+        for (auto entryAt = bar.items.begin(); entryAt != bar.items.end(); ++entryAt)
         {
+            Item* entry = entryAt->get();
             if (entry->group.empty())
             {
                 DrawItem(*entry, bar.readOnly);
                 continue;
             }
-            if (std::find(drawnGroups.begin(), drawnGroups.end(), entry->group) != drawnGroups.end())
+            const bool groupDrawn = std::any_of(bar.items.begin(), entryAt, [entry](const std::unique_ptr<Item>& earlier) {
+                return earlier->group == entry->group;
+            });
+            if (groupDrawn)
                 continue;
-            drawnGroups.push_back(entry->group);
             if (ImGui::CollapsingHeader(entry->group.c_str(), ImGuiTreeNodeFlags_DefaultOpen))
             {
                 for (auto& member : bar.items)
@@ -591,6 +606,7 @@ bool TweakBarNew(const std::string& name)
     auto bar = std::make_unique<Bar>();
     bar->name = name;
     bar->position = ImVec2(16.0f + 24.0f * gBars.size(), 16.0f + 24.0f * gBars.size());
+    UpdateTitle(*bar);
     gBars.push_back(std::move(bar));
     return true;
 }
@@ -638,11 +654,17 @@ bool TweakBarDefine(const std::string& text)
     if (!bar)
         return Fail("no bar named '" + definition.target.substr(0, slash) + "'");
     if (slash == std::string::npos)
-        return ApplyPairs(definition, *bar, ApplyBarKey);
+    {
+        const bool known = ApplyPairs(definition, *bar, ApplyBarKey);
+        UpdateTitle(*bar);
+        return known;
+    }
     Item* item = FindItem(*bar, definition.target.substr(slash + 1));
     if (!item)
         return Fail("bar '" + bar->name + "' has no '" + definition.target.substr(slash + 1) + "'");
-    return ApplyPairs(definition, *item, ApplyItemKey);
+    const bool known = ApplyPairs(definition, *item, ApplyItemKey);
+    UpdateWidgetId(*item);
+    return known;
 }
 
 void TweakBarRefresh(const std::string&)
