@@ -1,6 +1,6 @@
 // The forest's pictures: the three parallax tiles (the night sky and far hills 203, the middle-ground
 // trees 250, the near trunks and hanging moss 305), the earth and the branches drawn over the level
-// lines (108, 109), the dawn light of the boss arena (104) and the raindrop (22).
+// lines (108, 109), the tall cedars behind the high ground (110), the dawn light of the boss arena (104) and the raindrop (22).
 //
 // A tile is drawn 120 units wide and its neighbour stands 100 units away, so the outer sixth of each
 // edge is drawn twice. The middle-ground and near tiles repeat unmirrored: their picture is periodic
@@ -243,6 +243,33 @@ void DrawBranch(Output& out)
     });
 }
 
+// A tall cedar standing behind the higher ground, where the tiles' forest does not reach: a dark trunk
+// and layered boughs, its foot hidden behind the earth in front of it.
+void DrawTallTree(Output& out)
+{
+    constexpr int kWidth = 256;
+    constexpr int kHeight = 1024;
+    WriteSingleFrame(out, 110, "forest_tree.png", SpriteDataPath("forestTree"), kWidth, kHeight, [](Canvas& c) {
+        const float mid = kWidth * 0.5f;
+        c.Fill(Polygon({{mid - 14.0f, 120.0f}, {mid + 14.0f, 120.0f}, {mid + 24.0f, float(kHeight)},
+                        {mid - 24.0f, float(kHeight)}}),
+               [mid](Point p) {
+                   const float across = std::clamp((p.x - mid + 24.0f) / 48.0f, 0.0f, 1.0f);
+                   return Shade(Rgb(0x2A241E), (1.15f - 0.6f * across) * (0.8f + 0.3f * Noise(p.x * 0.2f, p.y * 0.01f, 97)));
+               });
+        // Boughs from the top down, wider as they go, each a drooping fan.
+        for (int i = 0; i < 9; ++i)
+        {
+            const float y = 30.0f + i * 78.0f;
+            const float half = 30.0f + i * 11.0f;
+            const Color bough = Mix(Rgb(0x1E3A34), Rgb(0x122420), float(i) / 8.0f);
+            c.FillOutlined(Polygon({{mid, y - 20.0f}, {mid + half, y + 70.0f}, {mid + half * 0.4f, y + 58.0f},
+                                    {mid, y + 66.0f}, {mid - half * 0.4f, y + 58.0f}, {mid - half, y + 70.0f}}),
+                           LinearGradient({mid, y - 20.0f}, {mid, y + 70.0f}, Shade(bough, 1.35f), bough), kOutline, 2.0f);
+        }
+    });
+}
+
 void DrawDawnLight(Output& out)
 {
     WriteSingleFrame(out, 104, "forest_lighting.png", SpriteDataPath("forestLighting"), kTileWidth, kTileHeight,
@@ -282,6 +309,7 @@ void GenerateForestArt(Output& out)
     DrawNearTrees(out);
     DrawGround(out);
     DrawBranch(out);
+    DrawTallTree(out);
     DrawDawnLight(out);
     DrawRaindrop(out);
 }

@@ -30,7 +30,9 @@ const std::vector<Map>& Maps()
          60.0f,
          {{94.0f, 108.0f, -5.0f}},
          {{"Basher", 100.0f, -14.3f, true}, {"Shokobu", 140.0f, -11.8f, true}, {"Hono", 178.0f, -14.3f, true}},
-         {8.0f, -14.3f}},
+         {8.0f, -14.3f},
+         false,
+         {}},
         // Part 2: the talk at (-20.4, -7.6), then terraces up the hillside to the exit at (304.3, 95.7),
         // above the camera's reach.
         {"forestpart2Stable8",
@@ -42,7 +44,9 @@ const std::vector<Map>& Maps()
          {{128.0f, 140.0f, 24.0f}},
          {{"Shokobu", 30.0f, -13.47f, true}, {"Jorogumo", 114.0f, 4.53f, true}, {"Cannoneer", 198.0f, 32.53f, true},
           {"Basher", 238.0f, 50.53f, true}},
-         {-36.0f, -13.47f}},
+         {-36.0f, -13.47f},
+         false,
+         {}},
         // Part 3: the valley floor, then a tall tree whose branches climb to the cliff top and the exit
         // at (235.3, 56.5). The camera draws back over the climb.
         {"forestpart3stable20",
@@ -53,7 +57,9 @@ const std::vector<Map>& Maps()
           {160.0f, 174.0f, 26.5f}, {171.0f, 185.0f, 34.5f}, {182.0f, 199.0f, 42.5f}},
          {{"Hono", 30.0f, -9.5f, true}, {"Shokobu", 75.0f, -13.5f, true}, {"Cannoneer", 160.0f, -13.5f, true},
           {"Jorogumo", 250.0f, 50.68f, true}},
-         {-75.0f, -13.5f}},
+         {-75.0f, -13.5f},
+         true,
+         {158.0f, -13.5f}},
         // Part 4: the second talk at (35, 45.6) on the ridge, then the climb to the exit at (269.8, 104.3).
         {"forestPart4Stable9",
          {{-80.0f, 39.77f}, {70.0f, 39.77f}, {95.0f, 47.77f}, {110.0f, 47.77f}, {110.0f, 55.77f}, {135.0f, 63.77f},
@@ -63,14 +69,18 @@ const std::vector<Map>& Maps()
          {{0.0f, 14.0f, 48.0f}},
          {{"Basher", 80.0f, 39.77f, true}, {"Jorogumo", 140.0f, 63.77f, true}, {"Hono", 182.0f, 79.77f, true},
           {"Cannoneer", 250.0f, 98.44f, true}},
-         {-62.0f, 39.77f}},
+         {-62.0f, 39.77f},
+         false,
+         {}},
         // The arena: one clearing with a branch under the boss's head, the only way to reach it.
         {"namahageForest4",
          {{-30.0f, -25.5f}, {115.0f, -25.5f}},
          40.0f,
          {{24.0f, 52.0f, -6.0f}, {-18.0f, 0.0f, -13.0f}, {78.0f, 96.0f, -13.0f}},
          {},
-         {-14.0f, -25.5f}},
+         {-14.0f, -25.5f},
+         false,
+         {}},
     };
     return maps;
 }
@@ -82,6 +92,14 @@ namespace
 
 constexpr int kGroundTexture = 108; // FORESTPLATFORM1
 constexpr int kBranchTexture = 109; // FORESTPLATFORM2
+constexpr int kTreeTexture = 110;   // FORESTPLATFORM3
+constexpr int kTreeLayer = 2;
+// The tiles' forest reaches up to here; higher ground gets cedars behind it so the sky is not bare.
+constexpr float kTilesTop = 12.0f;
+constexpr float kTreeSpacing = 34.0f;
+const Point kTreeScale{20.0f, 80.0f};
+constexpr float kTreeFootBelowGround = 12.0f;
+const Point kGreatTreeScale{44.0f, 120.0f};
 constexpr int kGroundLayer = 3;
 constexpr int kEnemyLayer = 4;
 constexpr int kPlayerLayer = 4;
@@ -102,6 +120,43 @@ std::vector<LevelLine> Lines(const forest::Map& map)
     for (const forest::Branch& b : map.branches)
         lines.push_back(LevelLine{{b.left, b.top}, {b.right, b.top}});
     return lines;
+}
+
+// The floor's height at x, between its points.
+float FloorY(const forest::Map& map, float x)
+{
+    for (size_t i = 0; i + 1 < map.floor.size(); ++i)
+    {
+        const Point a = map.floor[i];
+        const Point b = map.floor[i + 1];
+        if (x >= a.x && x <= b.x && b.x > a.x)
+            return a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x);
+    }
+    return map.floor.back().y;
+}
+
+std::vector<LevelEntry> Cedars(const forest::Map& map)
+{
+    std::vector<LevelEntry> trees;
+    const float left = map.floor.front().x;
+    const float right = map.floor.back().x;
+    for (float x = left + kTreeSpacing * 0.5f; x < right; x += kTreeSpacing)
+    {
+        const float ground = FloorY(map, x);
+        if (ground < kTilesTop)
+            continue;
+        const float height = kTreeScale.y * (0.85f + 0.3f * std::fabs(std::sin(x * 0.37f)));
+        trees.push_back(LevelEntry{"forestTree", 2, kTreeLayer, kTreeTexture, "PropsFactory",
+                                   {x, ground - kTreeFootBelowGround + height * 0.5f}, {kTreeScale.x, height}});
+    }
+    if (map.greatTree)
+    {
+        const Point foot = map.greatTreeFoot;
+        trees.push_back(LevelEntry{"forestTree", 2, kTreeLayer, kTreeTexture, "PropsFactory",
+                                   {foot.x, foot.y - kTreeFootBelowGround + kGreatTreeScale.y * 0.5f},
+                                   kGreatTreeScale});
+    }
+    return trees;
 }
 
 // A piece of earth under each line: its grassy top on the line, turned with it, reaching down (or, for
@@ -140,9 +195,15 @@ void WriteMap(Output& out, const forest::Map& map)
     const std::vector<LevelLine> lines = Lines(map);
     std::vector<LevelEntry> props;
     const size_t wallAndFloorLines = map.floor.size() + 1;
+    props = Cedars(map);
     for (size_t i = 0; i < wallAndFloorLines; ++i)
     {
-        const LevelLine& line = lines[i];
+        LevelLine line = lines[i];
+        // The walls' earth reaches as deep as the floor's beside them.
+        if (i == 0)
+            line.end.y -= forest::kGroundDepth;
+        if (i + 1 == wallAndFloorLines)
+            line.start.y -= forest::kGroundDepth;
         const int pieces = std::max(1, int(std::ceil(Length(line.end - line.start) / kMaxPieceLength)));
         for (int k = 0; k < pieces; ++k)
             props.push_back(GroundPiece(LevelLine{Lerp(line.start, line.end, float(k) / pieces),
@@ -172,7 +233,10 @@ void WriteMap(Output& out, const forest::Map& map)
     out.WriteText(base + "_Enemy.json", LevelObjectFile("Enemy", enemies));
     out.WriteText(base + "_Event.json", LevelObjectFile("Event", {}));
     out.WriteText(base + "_DestructibleObject.json", LevelObjectFile("DestructObj", {}));
-    std::vector<std::string> sprites = {"forestGround.json"};
+    std::vector<std::string> sprites;
+    if (!Cedars(map).empty())
+        sprites.push_back("forestTree.json");
+    sprites.push_back("forestGround.json");
     if (!map.branches.empty())
         sprites.push_back("forestBranch.json");
     sprites.push_back("player.json");

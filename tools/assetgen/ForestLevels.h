@@ -41,6 +41,9 @@ struct Map
     std::vector<Branch> branches;
     std::vector<Placement> enemies;
     Point start;               // where the hero's feet stand
+    // A great tree whose branches the hero climbs: where its foot stands, or none.
+    bool greatTree = false;
+    Point greatTreeFoot;
 };
 
 const std::vector<Map>& Maps();
