@@ -23,6 +23,22 @@ namespace
 {
 constexpr int kFirstScreenFixedLayer = 11;
 constexpr int kLastScreenFixedLayer = 29;
+// Opacity reaches the screen in steps of 1/255: below one step (or below 0) nothing shows.
+constexpr float kOpacitySteps = 255.0f;
+// Half the screen-fixed view, in units: the eye stands at a fixed distance from the screen plane.
+const float kFixedHalfHeight = GraphicsManager::kScreenFixedDistance * std::tan(GraphicsManager::kFieldOfView / 2.0f);
+const float kFixedHalfWidth = kFixedHalfHeight * GraphicsManager::kAspect;
+
+// Whether any part of a screen-fixed quad, turned by its rotation, lies inside the view.
+bool OnTheFixedScreen(const GameObj& object)
+{
+    const float c = std::fabs(std::cos(object.rotation));
+    const float s = std::fabs(std::sin(object.rotation));
+    const float halfX = 0.5f * (std::fabs(object.scale.x) * c + std::fabs(object.scale.y) * s);
+    const float halfY = 0.5f * (std::fabs(object.scale.x) * s + std::fabs(object.scale.y) * c);
+    return std::fabs(object.position.x) - halfX < kFixedHalfWidth &&
+           std::fabs(object.position.y) - halfY < kFixedHalfHeight;
+}
 }
 
 GameObj::GameObj(int type_, int textureType_, int layer_, const Vector3& scale_, float rotation_)
@@ -73,10 +89,10 @@ void GameObj::SetLayer(int layer_)
 
 bool IsVisible(const GameObj& object, float cameraX, float cameraY, float viewRadiusSq)
 {
-    if (object.alpha == 0.0f || object.IsFlagSet(HIDDEN))
+    if (!(object.alpha * kOpacitySteps >= 1.0f) || object.IsFlagSet(HIDDEN))
         return false;
     if (object.layer >= kFirstScreenFixedLayer && object.layer <= kLastScreenFixedLayer)
-        return true;
+        return OnTheFixedScreen(object);
     const float s = std::max(object.scale.x, object.scale.y);
     const float dx = cameraX - object.position.x;
     const float dy = cameraY - object.position.y;

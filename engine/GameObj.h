@@ -102,8 +102,8 @@ public:
     uint32_t flags = 1u << DIRTY;
 };
 
-// The visibility rule on its own: alpha exactly 0 or hidden is never visible; layers 11 to 29 are
-// screen-fixed and always visible; otherwise the object must lie inside the view radius, widened by
-// the cube of its larger scale.
+// The visibility rule on its own: an alpha too faint to show (below 1/255) or hidden is never
+// visible; layers 11 to 29 are screen-fixed and visible when any part lies on the screen; otherwise
+// the object must lie inside the view radius, widened by the cube of its larger scale.
 bool IsVisible(const GameObj& object, float cameraX, float cameraY, float viewRadiusSq);
 }

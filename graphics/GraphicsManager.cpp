@@ -245,6 +245,11 @@ ResourceManager::TextureEntry* GraphicsManager::CreateTexture(const std::string&
     auto* entry = new ResourceManager::TextureEntry;
     entry->path = path;
     entry->texture = platform::CreateTexture(image);
+    if (entry->texture)
+    {
+        entry->width = image.width;
+        entry->height = image.height;
+    }
     return entry;
 }
 

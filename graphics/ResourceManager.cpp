@@ -238,6 +238,9 @@ SpriteFileResult ResourceManager::ReadSpriteFile(const std::string& path, Loaded
 void ResourceManager::StoreSprite(LoadedSprite& sprite)
 {
     TextureEntry* texture = gGraphicsManager.CreateTexture(sprite.imagePath, sprite.image);
+    // The texture holds the picture now; a device reset reads the file again (StartUp), so the
+    // decoded copy goes at once instead of doubling what the game's pictures take.
+    sprite.image = platform::Image();
     TextureEntry* replaced = nullptr;
     {
         std::lock_guard<std::mutex> lock(storeMutex);

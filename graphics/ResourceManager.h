@@ -28,6 +28,8 @@ struct TextureEntry
 {
     std::string path;
     unsigned texture = 0;
+    int width = 0; // pixels of the image it was made from
+    int height = 0;
 };
 
 // The unit quad's buffers.
@@ -76,8 +78,8 @@ public:
     std::vector<std::string> ListSpriteFiles() const;
 
     static SpriteFileResult ReadSpriteFile(const std::string& path, LoadedSprite& out);
-    // Creates the texture (replacing the type's old one) and refills the type's description in place.
-    // Animations the file no longer names remain.
+    // Creates the texture (replacing the type's old one), lets the decoded image go, and refills the
+    // type's description in place. Animations the file no longer names remain.
     void StoreSprite(LoadedSprite& sprite);
 
     // Exact lookups: an absent type gives null, never a neighbour.

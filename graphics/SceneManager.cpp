@@ -31,6 +31,7 @@ namespace
 constexpr float kBarsOutScaleY = 85.0f; // the cinematic bar prop's y scale with the bars off screen
 constexpr float kBarsInScaleY = 50.0f;  // and with them in
 constexpr float kBarsSpeed = 2.0f;      // proportional, scaled time
+constexpr float kBarShare = 0.13f;      // each bar's share of the bar picture's height
 constexpr float kPortraitRestY = -30.0f; // below the view
 constexpr float kBlurLimit = 1.5f;
 constexpr float kTitleDim = 0.75f;       // fade screen alpha behind a title card
@@ -126,6 +127,14 @@ void SceneManager::MakePieces()
                                            Vector3(8, 8, 0));
     cinematicBar = MakeProp("CinematicBar", GAME_OBJECT_TYPE::MENU_PICTURE, TEXTURE_TYPE::CINEMATIC_BARS, 17,
                             Vector3(), Vector3(80, kBarsOutScaleY, 0));
+    // The bar picture is one quad taller than the screen whose middle is clear; only the two bands
+    // that show are drawn, and closed they lie off the screen and are not drawn at all.
+    cinematicBar->SetFlag(HIDDEN, true);
+    cinematicBar->UpdateVisibility();
+    for (namePropsClass::PropsClass*& band : cinematicBands)
+        band = MakeProp("CinematicBand", GAME_OBJECT_TYPE::MENU_PICTURE, TEXTURE_TYPE::FADESCREENBLK, 17, Vector3(),
+                        Vector3(80, 0, 0));
+    PlaceCinematicBands();
     fadeScreen = MakeProp("FadeScreen", GAME_OBJECT_TYPE::FULL_SCREEN_PICTURE, TEXTURE_TYPE::FADESCREENBLK, 19,
                           Vector3(), Vector3(80, 50, 0));
 
@@ -283,6 +292,26 @@ void SceneManager::ShowCinematicBars(int mode)
                                        barsInCallback, &barsMode);
 }
 
+void SceneManager::PlaceCinematicBands()
+{
+    if (!cinematicBar || !cinematicBands[0] || !cinematicBands[1])
+        return;
+    // Each band is the bar picture's black share at its top and bottom edge, at the bar's height now.
+    const float height = cinematicBar->scale.y;
+    const float bandHeight = kBarShare * height;
+    const float centre = 0.5f * (height - bandHeight);
+    const float side[2] = {1.0f, -1.0f};
+    for (int i = 0; i < 2; ++i)
+    {
+        namePropsClass::PropsClass* band = cinematicBands[i];
+        *band->GetPosition() = Vector3(cinematicBar->position.x, cinematicBar->position.y + side[i] * centre, 0.0f);
+        *band->GetScale() = Vector3(cinematicBar->scale.x, bandHeight, 0.0f);
+        // Placed after the object manager's pass of this frame: the band is drawn where it is now.
+        band->UpdateVisibility();
+        band->UpdateTransform();
+    }
+}
+
 void SceneManager::HideCinematicBars()
 {
     gProcessManager.AddObjectTween(kBarsOutScaleY, cinematicBar, &cinematicBar->scale.y, kBarsSpeed, true,
@@ -364,6 +393,7 @@ void SceneManager::UpdateAreaTitle(float dt)
 void SceneManager::Update()
 {
     KeepStateFadeRunning();
+    PlaceCinematicBands();
     const float dt = gTimeManager.GetDeltaTime();
     const namePlayer::Player* player = gGameStateManager.player;
     if (player)

@@ -78,6 +78,8 @@ public:
     // Mode 1 only brings the bars in; any other mode opens the dialogue box once they are in.
     void ShowCinematicBars(int mode);
     void HideCinematicBars();
+    // Puts the two bands where the bar's height says; run every frame after the tweens.
+    void PlaceCinematicBands();
     void ShowBanner(const std::string& text, unsigned colour);
     void AddFloatingNumber(const Vector3& position, int value, unsigned colour);
     void AddFloatingText(const Vector3& position, const std::string& text, unsigned colour, float scale);
@@ -107,7 +109,9 @@ public:
     int stateChangeCallback = -1;
     int barsInCallback = -1;
     int barsOutCallback = -1;
+    // Its y scale (tweened) is the bars' height; it is never drawn itself: the two bands are.
     namePropsClass::PropsClass* cinematicBar = nullptr;
+    namePropsClass::PropsClass* cinematicBands[2] = {nullptr, nullptr}; // top, bottom
     TextItem loadingText;
     namePropsClass::PropsClass* fadeScreen = nullptr;
     namePropsClass::PropsClass* portraits[2] = {nullptr, nullptr};

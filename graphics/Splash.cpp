@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Factory.h"
+#include "engine/GameObjectManager.h"
 #include "engine/InputManager.h"
 #include "engine/KeyCode.h"
 #include "engine/ObjectInfo.h"
@@ -77,6 +78,13 @@ StartupSplash::StartupSplash(ResourceLoader& loader) : loader_(loader), limiter_
 StartupSplash::~StartupSplash()
 {
     gFontManager.RemoveText(&text);
+    // Nothing shows the logos again: left behind, every later frame would still test and draw them.
+    for (nameGameObj::GameObj*& logo : logos)
+    {
+        if (logo)
+            gGameObjectManager.QueueDestroy(logo);
+        logo = nullptr;
+    }
 }
 
 bool StartupSplash::Frame()

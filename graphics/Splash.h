@@ -19,8 +19,7 @@ class StartupSplash
 public:
     // Makes the two logos through the props factory and adds the loading text to the text list.
     explicit StartupSplash(ResourceLoader& loader);
-    // Takes the text item off the text list; the logos stay with the object manager at alpha 0 until
-    // the first level clear.
+    // Takes the text item off the text list and gives the logos back to the object manager to delete.
     ~StartupSplash();
     StartupSplash(const StartupSplash&) = delete;
     StartupSplash& operator=(const StartupSplash&) = delete;

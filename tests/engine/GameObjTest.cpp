@@ -42,7 +42,7 @@ protected:
 };
 }
 
-TEST_F(GameObjTest, VisibilityFollowsAlphaHiddenLayerAndTheCubedMargin)
+TEST_F(GameObjTest, VisibilityFollowsAlphaHiddenTheFixedScreenAndTheCubedMargin)
 {
     const float radiusSq = gGraphicsManager.viewRadiusSq;
     const float justInsideSmall = std::sqrt(radiusSq + 1.0f) - 0.01f;
@@ -50,10 +50,13 @@ TEST_F(GameObjTest, VisibilityFollowsAlphaHiddenLayerAndTheCubedMargin)
     const float justInsideBig = std::sqrt(radiusSq + 1000.0f) - 0.01f;
     const VisibilityCase cases[] = {
         {"alpha exactly 0 on a screen-fixed layer", 0.0f, false, 20, 0.0f, 1.0f, false},
-        {"any alpha above 0 lets the layer rule apply", 0.001f, false, 20, 1000.0f, 1.0f, true},
+        {"alpha below 0, as a fade overshoots it", -0.01f, false, 5, 0.0f, 1.0f, false},
+        {"alpha below one step of 1/255", 0.003f, false, 20, 0.0f, 1.0f, false},
+        {"alpha of one step lets the layer rule apply", 1.0f / 255.0f, false, 20, 0.0f, 1.0f, true},
         {"hidden beside the camera", 1.0f, true, 5, 0.0f, 1.0f, false},
-        {"layer 11 far away", 1.0f, false, 11, 1000.0f, 1.0f, true},
-        {"layer 29 far away", 1.0f, false, 29, 1000.0f, 1.0f, true},
+        {"layer 11 on the screen, whatever the camera", 1.0f, false, 11, 30.0f, 1.0f, true},
+        {"layer 29 past the screen's right edge", 1.0f, false, 29, 41.0f, 1.0f, false},
+        {"layer 29 reaching in over the edge", 1.0f, false, 29, 41.0f, 4.0f, true},
         {"layer 30 far away", 1.0f, false, 30, 1000.0f, 1.0f, false},
         {"small object just inside", 1.0f, false, 5, justInsideSmall, 1.0f, true},
         {"small object just outside", 1.0f, false, 5, justOutsideSmall, 1.0f, false},

@@ -131,6 +131,19 @@ TEST_F(ResourceManagerTest, BadFilesAreReportedAndTheScanStopsAtTheFirstUnreadab
     EXPECT_EQ(store.GetSpriteInfo(72), nullptr) << "only the configured ending is read";
 }
 
+TEST_F(ResourceManagerTest, AStoredSpriteLetsItsDecodedImageGo)
+{
+    // A device reset reads the file again, so nothing keeps the decoded pixels beside the texture.
+    const std::string path = folder.Write("s.json", Description(81, "../../tests/data/render/squares.png", 1, ""));
+    ResourceManager::LoadedSprite sprite;
+    ASSERT_EQ(ResourceManager::ResourceManager::ReadSpriteFile(path, sprite), ResourceManager::SpriteFileResult::Loaded);
+    ASSERT_FALSE(sprite.image.Empty());
+    store.StoreSprite(sprite);
+    EXPECT_TRUE(sprite.image.Empty());
+    EXPECT_EQ(sprite.image.pixels.capacity(), 0u);
+    EXPECT_NE(store.GetSpriteInfo(81), nullptr);
+}
+
 TEST_F(ResourceManagerTest, ALaterFileOfTheSameTypeRefillsTheDescriptionInPlace)
 {
     folder.Write("a.json", Description(80, "one.png", 4, Animation("idle", 0, 3) + "," + Animation("run", 1, 2)));

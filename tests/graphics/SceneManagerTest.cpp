@@ -209,14 +209,23 @@ TEST_F(SceneManagerTest, StateChangeDuringADialogueClosesItCompletely)
 
 TEST_F(SceneManagerTest, BarsAloneOpenNoBox)
 {
+    // Only the two bands that show are drawn: none while the bars are closed.
+    const auto drawn = [&](int band) { return scene.cinematicBands[band]->IsFlagSet(IN_DRAW_LIST); };
+    Frame();
+    EXPECT_FALSE(drawn(0) || drawn(1) || scene.cinematicBar->IsFlagSet(IN_DRAW_LIST));
     scene.ShowCinematicBars(1);
     Frames(300);
     EXPECT_NEAR(scene.cinematicBar->scale.y, 50.0f, 0.5f);
+    EXPECT_TRUE(drawn(0) && drawn(1));
+    EXPECT_NEAR(scene.cinematicBands[0]->scale.y, 6.5f, 0.1f);
+    EXPECT_NEAR(scene.cinematicBands[0]->position.y, 25.0f - 3.25f, 0.3f) << "at the top edge";
+    EXPECT_NEAR(scene.cinematicBands[1]->position.y, -25.0f + 3.25f, 0.3f) << "at the bottom edge";
     EXPECT_FALSE(scene.dialogueText.visible);
     EXPECT_EQ(scene.dialogueHandlerId, -1);
     scene.HideCinematicBars();
     Frames(300);
     EXPECT_NEAR(scene.cinematicBar->scale.y, 85.0f, 0.5f);
+    EXPECT_FALSE(drawn(0) || drawn(1));
 }
 
 TEST_F(SceneManagerTest, AreaTitleDimsTheScreenAndAFadeCancelsIt)

@@ -119,8 +119,10 @@ TEST_F(SplashGlTest, ShowsBothLogosThenLoadingUntilTheLoaderIsDone)
         EXPECT_TRUE(splash.timeline.done);
         EXPECT_LE(passes, 11); // the text fades out over about a second
     }
-    // The text item is gone; the logos stay with the object manager, at alpha 0.
+    // The text item and the logos go with the splash: no later frame tests or draws them.
     const auto& texts = gFontManager.textList;
     EXPECT_TRUE(std::none_of(texts.begin(), texts.end(), [](const TextItem* t) { return t->text.rfind("LOADING", 0) == 0; }));
-    EXPECT_EQ(gGameObjectManager.AllObjects.size(), 2u);
+    EXPECT_TRUE(gGameObjectManager.AllObjects.empty());
+    EXPECT_TRUE(gGameObjectManager.DrawableObjects.empty());
+    gGameObjectManager.FlushDestroyQueue();
 }
