@@ -128,7 +128,7 @@ void Burn(Bullet& bomb, float dt)
 
 void FallAndBurn(Bullet& bomb)
 {
-    const float dt = static_cast<float>(gTimeManager.deltaTime);
+    const float dt = gTimeManager.GetDeltaTime();
     if (!bomb.workFlag && bomb.TouchesLevelLines())
         Land(bomb);
     else if (!bomb.workFlag)

@@ -47,11 +47,6 @@ constexpr Strike kStrikes[] = {
     {21, 75.0f, 50.0f, 80.0f, 80.0f, 40.0f},
 };
 
-float FrameTime()
-{
-    return static_cast<float>(gTimeManager.deltaTime);
-}
-
 bool IsWavePlaying(const nameAnimationObj::AnimationObjClass* wave)
 {
     return namePlayer::IsEffectPlaying(*wave);
@@ -90,7 +85,7 @@ void ApproachEnter(Enemy& basher)
 
 void ApproachUpdate(Enemy& basher)
 {
-    basher.turnTimer += FrameTime();
+    basher.turnTimer += gTimeManager.GetDeltaTime();
     if (basher.turnTimer > kApproachTurnPeriod)
     {
         basher.turnTimer = 0.0f;
@@ -153,7 +148,7 @@ void StrikeOn(Enemy& basher, const Strike& strike)
 void BashUpdate(Enemy& basher)
 {
     basher.Speed = 0.0f;
-    basher.turnTimer += FrameTime();
+    basher.turnTimer += gTimeManager.GetDeltaTime();
     for (const Strike& strike : kStrikes)
     {
         if (basher.frame == strike.frame)

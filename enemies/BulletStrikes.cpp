@@ -103,7 +103,7 @@ void Bullet::Spin()
     if (rotation > kTwoPi)
         rotation = 0.0f;
     else
-        rotation += kSpinRate * static_cast<float>(gTimeManager.deltaTime);
+        rotation += kSpinRate * gTimeManager.GetDeltaTime();
 }
 
 void Bullet::JoinFlightGroups()

@@ -30,7 +30,7 @@ void Watch(Enemy& gunner)
     if (player && gunner.stateTimer > gunner.PushUpTimer &&
         player->GetWorldPosition().y - gunner.detectCircle->GetWorldPosition().y > -kBelowTolerance)
         gunner.IsAttacking = true;
-    gunner.stateTimer += static_cast<float>(gTimeManager.deltaTime);
+    gunner.stateTimer += gTimeManager.GetDeltaTime();
     gunner.ApplyFacing();
 }
 

@@ -45,14 +45,9 @@ struct Release
 };
 constexpr Release kReleases[] = {{5, DARK_FORWARD}, {11, DARK_DIAGONAL}, {19, DARK_UP}};
 
-float FrameTime()
-{
-    return static_cast<float>(gTimeManager.deltaTime);
-}
-
 void Aim(Enemy& dark)
 {
-    dark.stateTimer += FrameTime();
+    dark.stateTimer += gTimeManager.GetDeltaTime();
     const CollMesh_Base* player = PlayerContact(dark.detectCircle, COLLISION_GROUP::ENEMY_ATTACK);
     if (dark.stateTimer > kRestTime && player)
     {

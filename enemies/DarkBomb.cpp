@@ -34,7 +34,7 @@ void Fly(Bullet& bomb)
     if (!bomb.HitPlayer())
         bomb.EndsOnLinesOrAfter(kFlightLimit);
     bomb.Spin();
-    bomb.deathTimer += static_cast<float>(gTimeManager.deltaTime);
+    bomb.deathTimer += gTimeManager.GetDeltaTime();
 }
 
 void SetUpDarkBomb(Bullet& bomb)

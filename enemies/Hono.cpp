@@ -32,11 +32,6 @@ constexpr const char* kFireFile = "./bin/data/particle_data/honoHead.json";
 constexpr const char* kBlastName = "HonoExParticle";
 constexpr const char* kBlastFile = "./bin/data/particle_data/explode1.json";
 
-float FrameTime()
-{
-    return static_cast<float>(gTimeManager.deltaTime);
-}
-
 bool IsSheltered(const namePlayer::Player& player)
 {
     if (!player.bodyCircle)
@@ -71,7 +66,7 @@ void HiddenEnter(Enemy& hono)
 void HiddenUpdate(Enemy& hono)
 {
     if (hono.alpha > kDimAlpha)
-        hono.alpha -= kDimAlphaRate * FrameTime();
+        hono.alpha -= kDimAlphaRate * gTimeManager.GetDeltaTime();
 }
 
 void HiddenExit(Enemy& hono)
@@ -93,7 +88,7 @@ void Burn(Enemy& hono)
         hono.kindEmitter2->emitting = true;
         hono.kindEmitter2->Emit();
     }
-    hono.turnTimer -= FrameTime();
+    hono.turnTimer -= gTimeManager.GetDeltaTime();
 }
 
 void ExplodingExit(Enemy& hono)

@@ -66,7 +66,7 @@ void Fly(Bullet& bomb)
     if (!bomb.StrikePlayer())
         bomb.EndsOnLinesOrAfter(kFlightLimit);
     bomb.Spin();
-    bomb.deathTimer += static_cast<float>(gTimeManager.deltaTime);
+    bomb.deathTimer += gTimeManager.GetDeltaTime();
 }
 
 void SetUpHotBombBullet(Bullet& bomb)

@@ -31,11 +31,6 @@ constexpr int kBiteFromFrame = 11;
 constexpr float kFlinchDelay = 0.2f;
 constexpr int kWebSound = 71;
 
-float FrameTime()
-{
-    return static_cast<float>(gTimeManager.deltaTime);
-}
-
 const CollMesh_Base* PlayerInDetect(const Enemy& spider)
 {
     return PlayerContact(spider.detectCircle, COLLISION_GROUP::ENEMY_ATTACK);
@@ -135,7 +130,7 @@ void Bite(Enemy& spider)
 {
     if (spider.frame >= kBiteFromFrame)
         spider.HitPlayer(spider.HitDamage, spider.ImpactOnPlayer);
-    spider.stateTimer += FrameTime();
+    spider.stateTimer += gTimeManager.GetDeltaTime();
     spider.ApplyFacing();
 }
 

@@ -26,11 +26,6 @@ constexpr int kBiteFrames[] = {10, 13, 16};
 constexpr int kRustleSound = 61;
 constexpr int kBiteSound = 60;
 
-float FrameTime()
-{
-    return static_cast<float>(gTimeManager.deltaTime);
-}
-
 // The player's circle among the detect circle's contacts: the plant sees the player.
 const CollMesh_Base* SeenPlayer(const Enemy& plant)
 {
@@ -109,7 +104,7 @@ void IdleEnter(Enemy& plant)
 
 void IdleUpdate(Enemy& plant)
 {
-    const float dt = FrameTime();
+    const float dt = gTimeManager.GetDeltaTime();
     plant.IsAttacking = PlayerContact(plant.attackCircle, COLLISION_GROUP::ENEMY_ATTACK) != nullptr;
     if (const CollMesh_Base* player = SeenPlayer(plant))
     {
@@ -177,7 +172,7 @@ void HideEnter(Enemy& plant)
 
 void HideUpdate(Enemy& plant)
 {
-    plant.kindTimer += FrameTime();
+    plant.kindTimer += gTimeManager.GetDeltaTime();
     if (plant.kindTimer > kHidingTime)
         plant.IsPatroling = true;
     plant.ApplyFacing();

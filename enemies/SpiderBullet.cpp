@@ -38,8 +38,8 @@ void Fly(Bullet& web)
     if (web.velocity.y < kFallLimit)
         web.velocity.y = kFallLimit;
     else
-        web.velocity.y -= kGravity * static_cast<float>(gTimeManager.deltaTime);
-    web.deathTimer += static_cast<float>(gTimeManager.deltaTime);
+        web.velocity.y -= kGravity * gTimeManager.GetDeltaTime();
+    web.deathTimer += gTimeManager.GetDeltaTime();
 }
 
 void SetUpSpiderBullet(Bullet& web)

@@ -23,7 +23,7 @@ constexpr const char* kFireFile = "./bin/data/particle_data/statueFire1.json";
 void Rearm(Enemy& statue)
 {
     if (statue.stateTimer > 0.0f)
-        statue.stateTimer -= static_cast<float>(gTimeManager.deltaTime);
+        statue.stateTimer -= gTimeManager.GetDeltaTime();
 }
 
 void Throw(Enemy& statue)

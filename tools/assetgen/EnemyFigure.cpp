@@ -1,6 +1,7 @@
 #include "EnemyFigure.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace assetgen
 {
@@ -9,9 +10,15 @@ namespace
 {
 
 constexpr unsigned kInk = 0x14101C;
+constexpr float kDegrees = 3.14159265358979f / 180.0f;
 constexpr float kOutlinePixels = 1.8f;
 
 } // namespace
+
+Point LimbDirection(float degrees)
+{
+    return Point{std::sin(degrees * kDegrees), -std::cos(degrees * kDegrees)};
+}
 
 Color InkColour()
 {

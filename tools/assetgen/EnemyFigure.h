@@ -42,6 +42,10 @@ private:
     bool mirrored;
 };
 
+// A limb direction as a unit vector with y up, from degrees measured from straight down and growing
+// towards the figure's front (+x): 0 hangs, 90 points ahead, 180 points up (the hero's convention).
+Point LimbDirection(float degrees);
+
 // The dark ink every figure is outlined with (the hero's).
 Color InkColour();
 

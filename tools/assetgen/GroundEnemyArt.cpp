@@ -21,12 +21,6 @@ namespace
 constexpr float kPi = 3.14159265358979f;
 constexpr float kDegrees = kPi / 180.0f;
 
-// A direction in the limb convention: degrees from straight down, growing towards the front (+x).
-Point Dir(float degrees)
-{
-    return Point{std::sin(degrees * kDegrees), -std::cos(degrees * kDegrees)};
-}
-
 float Wave(float t)
 {
     return std::sin(t * 2.0f * kPi);
@@ -59,8 +53,8 @@ void DrawBasher(Canvas& cell, const BasherPose& p)
     {
         const float phase = p.step + side * 0.5f;
         const float swing = 22.0f * Wave(phase) * (1.0f - p.slump);
-        const Point knee = hip + Dir(swing + (side ? -6.0f : 8.0f)) * 2.2f;
-        Point foot = knee + Dir(swing * 0.4f) * 2.1f;
+        const Point knee = hip + LimbDirection(swing + (side ? -6.0f : 8.0f)) * 2.2f;
+        Point foot = knee + LimbDirection(swing * 0.4f) * 2.1f;
         foot.y = std::max(foot.y, ground + 0.45f);
         const Color legColour = side ? Shade(hide, 0.7f) : hide;
         f.Limb(hip + Point{side ? -0.8f : 0.8f, 0.0f}, knee, 1.2f, 1.0f, legColour);
@@ -72,7 +66,7 @@ void DrawBasher(Canvas& cell, const BasherPose& p)
     const Point chest = hip + up * 3.2f;
     // Back arm: a fist hanging behind.
     const Point backShoulder = chest + Point{-1.4f, 0.4f};
-    const Point backHand = backShoulder + Dir(-15.0f + 10.0f * Wave(p.step)) * 3.4f;
+    const Point backHand = backShoulder + LimbDirection(-15.0f + 10.0f * Wave(p.step)) * 3.4f;
     f.Limb(backShoulder, backHand, 1.0f, 0.9f, Shade(hide, 0.7f));
     f.Blob(backHand, 1.0f, 1.0f, Shade(iron, 0.7f));
     // Torso: a barrel of hide under an iron collar.
@@ -90,15 +84,15 @@ void DrawBasher(Canvas& cell, const BasherPose& p)
     f.Eye(head + Point{0.95f, 0.2f}, 0.32f, eye, p.squint);
     // Front arm with the maul.
     const Point shoulder = chest + Point{1.0f, 0.2f};
-    const Point elbow = shoulder + Dir(p.arm - 20.0f) * 2.1f;
-    const Point hand = elbow + Dir(p.arm) * 1.9f;
+    const Point elbow = shoulder + LimbDirection(p.arm - 20.0f) * 2.1f;
+    const Point hand = elbow + LimbDirection(p.arm) * 1.9f;
     f.Limb(shoulder, elbow, 1.15f, 1.0f, hide);
     f.Limb(elbow, hand, 1.0f, 0.9f, hide);
-    const Point shaftEnd = hand + Dir(p.arm) * 2.3f;
-    f.Limb(hand - Dir(p.arm) * 0.8f, shaftEnd, 0.35f, 0.35f, Rgb(0x5A3E26));
-    const Point across = Dir(p.arm + 90.0f);
-    f.Plate({shaftEnd + across * 1.4f - Dir(p.arm) * 0.7f, shaftEnd + across * 1.4f + Dir(p.arm) * 1.1f,
-             shaftEnd - across * 1.4f + Dir(p.arm) * 1.1f, shaftEnd - across * 1.4f - Dir(p.arm) * 0.7f},
+    const Point shaftEnd = hand + LimbDirection(p.arm) * 2.3f;
+    f.Limb(hand - LimbDirection(p.arm) * 0.8f, shaftEnd, 0.35f, 0.35f, Rgb(0x5A3E26));
+    const Point across = LimbDirection(p.arm + 90.0f);
+    f.Plate({shaftEnd + across * 1.4f - LimbDirection(p.arm) * 0.7f, shaftEnd + across * 1.4f + LimbDirection(p.arm) * 1.1f,
+             shaftEnd - across * 1.4f + LimbDirection(p.arm) * 1.1f, shaftEnd - across * 1.4f - LimbDirection(p.arm) * 0.7f},
             stone);
     f.Blob(hand, 0.95f, 0.95f, iron);
 }
@@ -266,7 +260,7 @@ void DrawShokobu(Canvas& cell, const ShokobuPose& p)
     {
         const float a = k * 28.0f + 180.0f;
         const Point base{0.0f, ground + 0.6f};
-        f.Limb(base, base + Dir(a) * -1.0f + Point{k * 1.2f, 1.3f + 0.2f * (2 - std::abs(k))}, 0.8f, 0.2f,
+        f.Limb(base, base + LimbDirection(a) * -1.0f + Point{k * 1.2f, 1.3f + 0.2f * (2 - std::abs(k))}, 0.8f, 0.2f,
                Shade(leaf, 0.8f + 0.1f * std::abs(k)));
     }
     if (p.rise > 0.02f)
@@ -407,7 +401,7 @@ void DrawJorogumo(Canvas& cell, const SpiderPose& p)
     {
         const Point root = head + Point{1.1f, -0.5f + side * 0.25f};
         const float a = 150.0f - side * 20.0f * (1.0f - p.fangs) + p.fangs * 15.0f;
-        f.Limb(root, root + Dir(a) * 1.3f, 0.22f, 0.06f, Rgb(0xE8E0D0));
+        f.Limb(root, root + LimbDirection(a) * 1.3f, 0.22f, 0.06f, Rgb(0xE8E0D0));
     }
     if (p.spit > 0.6f)
         f.Glow(abdomen - forward * 2.6f, 1.4f, Rgb(0xF0F0FF), 0.8f);

@@ -19,18 +19,11 @@ float SquareWave(float phase)
     return Square(phase);
 }
 
-Samples Finish(Samples s, float peak)
-{
-    Normalise(s, peak);
-    Declick(s, 0.004f);
-    return s;
-}
-
 Samples LightSlash()
 {
     Samples s = Swish(0.2f, 3400.0f, 900.0f, 11);
     MixInto(s, Glide(0.18f, 2600.0f, 2400.0f, 0.05f, Sine), 0, 0.08f);
-    return Finish(s, 0.8f);
+    return FinishEffect(s, 0.8f);
 }
 
 Samples HeavySlash()
@@ -38,21 +31,21 @@ Samples HeavySlash()
     Samples s = Swish(0.32f, 2000.0f, 380.0f, 23, 0.45f);
     MixInto(s, Glide(0.2f, 110.0f, 48.0f, 0.07f, Sine), 0, 0.9f);
     MixInto(s, Swish(0.08f, 5000.0f, 2000.0f, 29, 1.2f), 0, 0.4f);
-    return Finish(s, 0.85f);
+    return FinishEffect(s, 0.85f);
 }
 
 Samples Jump()
 {
     Samples s = Swish(0.12f, 900.0f, 500.0f, 37, 1.0f);
     MixInto(s, Glide(0.13f, 280.0f, 620.0f, 0.06f, Sine), 0, 0.35f);
-    return Finish(s, 0.6f);
+    return FinishEffect(s, 0.6f);
 }
 
 Samples RisingSlash()
 {
     Samples s = Swish(0.22f, 700.0f, 3600.0f, 41);
     MixInto(s, Glide(0.2f, 2200.0f, 2900.0f, 0.05f, Sine), 0, 0.07f);
-    return Finish(s, 0.8f);
+    return FinishEffect(s, 0.8f);
 }
 
 Samples LevelUp()
@@ -75,7 +68,7 @@ Samples LevelUp()
     }
     MixInto(s, Swish(0.6f, 6000.0f, 9000.0f, 53, 0.3f), size_t(0.27f * kSampleRate), 0.12f);
     Echo(s, 0.13f, 0.35f, 0.5f);
-    return Finish(s, 0.75f);
+    return FinishEffect(s, 0.75f);
 }
 
 Samples Dash()
@@ -89,7 +82,7 @@ Samples Dash()
         const float cutoff = 500.0f + 2400.0f * std::sin(3.14159f * u);
         s[i] = filter.Step(noise.Next(), cutoff, 0.7f).band * std::sin(3.14159f * u);
     }
-    return Finish(s, 0.75f);
+    return FinishEffect(s, 0.75f);
 }
 
 Samples Hurt()
@@ -101,7 +94,7 @@ Samples Hurt()
         v = soften.Step(v, 900.0f, 1.0f).low;
     MixInto(s, grunt, 0, 0.5f);
     MixInto(s, Swish(0.1f, 1400.0f, 400.0f, 67, 1.0f), 0, 0.6f);
-    return Finish(s, 0.85f);
+    return FinishEffect(s, 0.85f);
 }
 
 // The cave: slow minor chords on a soft pad, a low bass, falling plucks and the odd water drip; eight

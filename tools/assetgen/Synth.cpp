@@ -185,4 +185,11 @@ Samples Glide(float seconds, float fromHz, float toHz, float decaySeconds, float
     return s;
 }
 
+Samples FinishEffect(Samples samples, float peak)
+{
+    Normalise(samples, peak);
+    Declick(samples, 0.004f);
+    return samples;
+}
+
 } // namespace assetgen

@@ -67,6 +67,9 @@ Samples Swish(float seconds, float fromHz, float toHz, std::uint32_t seed, float
 // A tone that glides in pitch and dies away: thumps, rings and blips.
 Samples Glide(float seconds, float fromHz, float toHz, float decaySeconds, float (*wave)(float));
 
+// The last step of every effect: scaled to peak, with short fades at both ends.
+Samples FinishEffect(Samples samples, float peak);
+
 // 16-bit PCM mono WAV bytes.
 std::vector<std::uint8_t> WavBytes(const Samples& samples);
 

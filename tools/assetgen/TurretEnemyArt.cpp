@@ -16,14 +16,6 @@ namespace assetgen
 namespace
 {
 
-constexpr float kPi = 3.14159265358979f;
-constexpr float kDegrees = kPi / 180.0f;
-
-// Degrees from straight down, growing towards the front (+x).
-Point Dir(float degrees)
-{
-    return Point{std::sin(degrees * kDegrees), -std::cos(degrees * kDegrees)};
-}
 
 // ---- Cannoneer: a squat iron gunner with a barrel on its shoulder; its sprite faces left. ----
 
@@ -61,7 +53,7 @@ void DrawCannoneer(Canvas& cell, const CannoneerPose& p)
     f.Limb(head + Point{-0.2f, 0.0f}, head + Point{1.3f, 0.0f}, 0.22f, 0.22f, Rgb(0xFFC040));
     // The barrel over the shoulder, pointing ahead.
     const float droop = p.wreck * 35.0f;
-    const Point d = Dir(90.0f + droop);
+    const Point d = LimbDirection(90.0f + droop);
     const Point breech = body + Point{-1.6f - p.recoil * 0.8f, 1.8f};
     const Point muzzle = breech + d * 6.4f;
     f.Limb(breech, muzzle, 1.05f, 0.85f, Shade(iron, 1.15f));
@@ -139,10 +131,10 @@ void DrawDark(Canvas& cell, const DarkPose& p)
     f.Eye(head + Point{0.95f, 0.05f}, 0.16f, plasma, 1.0f - p.fade);
     // Casting arm and orb.
     const Point shoulder = shoulders + Point{0.9f, 0.0f};
-    const Point hand = shoulder + Dir(p.aim) * 3.0f;
+    const Point hand = shoulder + LimbDirection(p.aim) * 3.0f;
     f.Limb(shoulder, hand, 0.6f, 0.45f, robe);
-    f.Limb(hand - Dir(p.aim) * 0.6f, hand, 0.5f, 0.5f, trim);
-    const Point orb = hand + Dir(p.aim) * (0.9f + 0.5f * p.charge);
+    f.Limb(hand - LimbDirection(p.aim) * 0.6f, hand, 0.5f, 0.5f, trim);
+    const Point orb = hand + LimbDirection(p.aim) * (0.9f + 0.5f * p.charge);
     f.Glow(orb, 1.2f + 2.0f * p.charge, plasma, 0.75f * (1.0f - p.fade));
     f.Blob(orb, 0.35f + 0.55f * p.charge, 0.35f + 0.55f * p.charge, Mix(plasma, Rgb(0xFFFFFF), 0.5f));
 }
