@@ -73,6 +73,26 @@ Recording Combos(Recording r, int first, int combos)
     return r;
 }
 
+// Turns left and right in turn, ending to the right: enough turns to break a web of five even if a
+// bite interrupts some, and only a shuffle on the spot for a hero who is free.
+Recording BreakFree(Recording r, int first)
+{
+    for (int i = 0; i < 12; ++i)
+        r.Hold(i % 2 ? KEY_D : KEY_A, first + 8 * i, first + 8 * i + 1);
+    return r;
+}
+
+// Close in before the spider can spit; should a web or its leap after the sixth flinch part them, the
+// hero breaks free, follows it and fights on.
+Recording SpiderFight()
+{
+    Recording r = Combos(Recording().Hold(KEY_D, 5, 30), 32, 4);
+    r = BreakFree(r, 335);
+    r.Hold(KEY_D, 432, 500);
+    r = BreakFree(r, 502);
+    return Combos(r, 600, 4);
+}
+
 std::vector<Fight> Fights()
 {
     return {
@@ -80,7 +100,7 @@ std::vector<Fight> Fights()
         {"Shokobu", 24.0f, 0.0f, Combos(Recording().Hold(KEY_D, 5, 58), 62, 4), 480, false},
         {"Cannoneer", 30.0f, 0.0f, Combos(Recording().Hold(KEY_D, 5, 76), 78, 3), 420, false},
         {"Dark", 30.0f, 0.0f, Combos(Recording().Hold(KEY_D, 5, 76), 78, 3), 420, false},
-        {"Jorogumo", 30.0f, 0.0f, Combos(Recording().Hold(KEY_D, 5, 45), 47, 6), 720, false},
+        {"Jorogumo", 22.0f, 0.0f, SpiderFight(), 960, false},
         {"Basher", 36.0f, 0.0f, Combos(Recording().Hold(KEY_D, 5, 40), 42, 6), 720, false},
         {"Statue", 30.0f, 7.6f, Recording().Hold(KEY_D, 5, 170), 240, true},
     };

@@ -16,7 +16,6 @@ namespace assetgen
 namespace
 {
 
-
 // ---- Cannoneer: a squat iron gunner with a barrel on its shoulder; its sprite faces left. ----
 
 struct CannoneerPose
