@@ -32,6 +32,8 @@ GameObjectManager::GameObjectManager() : OverlayStart(DrawList.end()) {}
 void GameObjectManager::ShutDown()
 {
     DestroyAll(true);
+    // Objects queued after the last frame's collision update are never flushed by a frame again.
+    FlushDestroyQueue();
 }
 
 void GameObjectManager::Update()

@@ -70,7 +70,7 @@ float RealDt()
 }
 }
 
-CreditClass::CreditClass()
+CreditClass::CreditClass(bool keepThroughLevelClear)
 {
     for (const SpriteRow& row : kSprites)
     {
@@ -79,6 +79,7 @@ CreditClass::CreditClass()
         auto* sprite =
             nameAnimatedPropClass::AnimatedPropClass::Create("baseHUD", row.texture, row.layer, &position, &scale);
         sprite->frame = row.frame;
+        sprite->persistent = keepThroughLevelClear;
         MenuPieces::Show(sprite, false);
         sprites.push_back(sprite);
     }

@@ -38,7 +38,9 @@ public:
         SPRITE_COUNT = FIRST_SMALL_LOGO + 3,
     };
 
-    CreditClass();
+    // keepThroughLevelClear: the sprites are persistent, for an owner that outlives the level (the
+    // pause menu), which destroys the roll itself.
+    explicit CreditClass(bool keepThroughLevelClear = false);
     // Stops the credits music, takes the ten sprites out and queues them for deletion, destroys the
     // machine. The opening logo is left to the level teardown.
     ~CreditClass();

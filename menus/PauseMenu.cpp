@@ -49,8 +49,9 @@ constexpr float kBarSpeed = 15.0f;  // proportional, real time
 constexpr float kTextSpeed = 20.0f; // proportional, real time
 constexpr float kTextOutShift = 50.0f; // a hidden page waits this far right of its place
 // The game font's capitals run a little wider than the layout below was drawn for: every text sits
-// this much further left, so the longest lines ("PAUSED", "HOW TO PLAY") end inside the screen.
-constexpr float kFontFitShiftX = -3.0f;
+// further left by this share of its glyph size, so the longest lines ("PAUSED", "HOW TO PLAY", the
+// page titles) end inside the screen.
+constexpr float kFontFitShiftPerScale = -0.75f;
 constexpr float kGaugeFullX = 52.5f;   // gauge x = kGaugeFullX - kGaugeTravel * setting
 constexpr float kGaugeTravel = 17.5f;
 constexpr float kDimAlpha = 0.75f; // the fade screen behind the open menu
@@ -91,7 +92,7 @@ constexpr TextRow kTexts[PauseMenu::kTextCount] = {
 
 float HomeX(int text)
 {
-    return kTexts[text].homeX + kFontFitShiftX;
+    return kTexts[text].homeX + kFontFitShiftPerScale * (kTexts[text].title ? kTitleScale : kCaptionScale);
 }
 
 constexpr int kMasterMuteText = 13;
@@ -471,13 +472,16 @@ void PauseMenu::EnterHowToPlayStateOnEnter()
     ShowPage(kHowToPlayPage);
     howToPlayPicture = MenuPieces::MakeProp("Howtoplay", kPortraitType, TEXTURE_TYPE::PAUSEBG, kHowToPlayLayer,
                                             Vector3(-7, -4, 0), Vector3(45, 23, 0));
+    howToPlayPicture->persistent = true;
 }
 
 void PauseMenu::EnterCreditStateOnEnter()
 {
     HidePage(kMainPage);
     ShowPage(kCreditsPage);
-    credits = new CREDIT::CreditClass();
+    // The roll and the picture belong to the menu, which may still show them when the level ends
+    // (the window closed on a page): the level's teardown must leave them to the menu.
+    credits = new CREDIT::CreditClass(true);
     credits->stateMachine->SetInitialState("PresidentState");
 }
 

@@ -61,14 +61,22 @@ TEST(MenuScreensGlTest, EscOpensThePauseMenuOverALevel)
     Capture(script, 240, picture);
     script.PressKey(250, SDL_SCANCODE_RETURN);
     script.Screenshot(300, "pause-menu-sound.png");
-    script.Run(GS_LEVEL1_PART1, 310, SavePath("pause_menu_save.txt"));
+    // Closed from the sound page and opened again on SOUND: down to HOW TO PLAY, then to CREDITS.
+    script.PressKey(310, SDL_SCANCODE_ESCAPE).PressKey(340, SDL_SCANCODE_ESCAPE);
+    script.PressKey(380, SDL_SCANCODE_DOWN).PressKey(390, SDL_SCANCODE_DOWN).PressKey(400, SDL_SCANCODE_RETURN);
+    script.Screenshot(450, "pause-menu-how-to-play.png");
+    script.PressKey(460, SDL_SCANCODE_RETURN);
+    script.PressKey(490, SDL_SCANCODE_DOWN).PressKey(500, SDL_SCANCODE_DOWN).PressKey(510, SDL_SCANCODE_DOWN);
+    script.PressKey(520, SDL_SCANCODE_RETURN);
+    script.Screenshot(620, "pause-menu-credits.png");
+    script.Run(GS_LEVEL1_PART1, 630, SavePath("pause_menu_save.txt"));
 
     EXPECT_TRUE(open);
     ASSERT_GT(picture.width, 0);
     SaveArtifact(picture, "pause-menu.png");
     EXPECT_EQ(cursor, "SoundButtonState");
     // "PAUSED" and the rows on the panel at the right.
-    EXPECT_GT(BrightPixels(picture, 12.0f, 9.0f, 36.0f, 13.0f), 100);
+    EXPECT_GT(BrightPixels(picture, 6.0f, 9.0f, 36.0f, 13.0f), 100);
     EXPECT_GT(BrightPixels(picture, 19.0f, -13.0f, 38.0f, 4.0f), 200);
 }
 }

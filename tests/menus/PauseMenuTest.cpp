@@ -64,7 +64,7 @@ TEST_F(PauseMenuTest, OpeningStopsTheWorldAndClosingStartsItAgain)
     EXPECT_TRUE(gTimeManager.scaleResetHeld);
     // The menu's own slides run on real time while game time stands still.
     Frames(60);
-    EXPECT_NEAR(Menu().texts[0].position.x, 10.0f, 0.1f);
+    EXPECT_NEAR(Menu().texts[0].position.x, 5.5f, 0.1f);
     EXPECT_NEAR(Menu().selectionBars[1]->position.x, 35.0f, 0.1f);
 
     player->running = true;
