@@ -66,12 +66,7 @@ void Level1BossInit()
     gGenbuIntroCountdown = kIntroTime;
     gGenbuDeathCameraSet = false;
     if (namePlayer::Player* player = gGameStateManager.player)
-    {
         player->frozen = true;
-        // A hero placed in the air keeps its record's walking speed until it first stands idle on
-        // the ground, and so would walk into Genbu while the intro holds it.
-        player->speed = 0.0f;
-    }
 }
 
 void RunIntro(nameGenbu::Genbu& genbu)
