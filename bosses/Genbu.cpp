@@ -96,11 +96,6 @@ ParticleConfig BeamSettings()
     return c;
 }
 
-bool HasRunOut(const Timer& timer)
-{
-    return timer.elapsed > 0.0f && timer.elapsed >= timer.duration;
-}
-
 // A type record the data lacks gives no pool at all: reported once, nothing inserted in its table.
 template <typename Table>
 const typename Table::mapped_type* FindRecord(const Table& table, const char* name)

@@ -66,8 +66,13 @@ struct RandomTimer
     float randomRange = 0.0f;
 
     void Restart();
-    bool HasRunOut() const { return timer.elapsed >= timer.duration && timer.elapsed > 0.0f; }
 };
+
+// A timer has run out once it has been started and its elapsed time reached its duration.
+inline bool HasRunOut(const Timer& timer)
+{
+    return timer.elapsed > 0.0f && timer.elapsed >= timer.duration;
+}
 
 constexpr float kMaxHealth = 3600.0f;
 constexpr int kPhaseCount = 3;

@@ -58,10 +58,6 @@ float DeltaTime()
     return static_cast<float>(gTimeManager.deltaTime);
 }
 
-bool HasRunOut(const Timer& timer)
-{
-    return timer.elapsed > 0.0f && timer.elapsed >= timer.duration;
-}
 }
 
 void Genbu::BuildStateMachine()

@@ -3,6 +3,7 @@
 // cut-scene's dialogue.
 #include <string>
 
+#include "EnemyRecordFile.h"
 #include "Generators.h"
 #include "ParticleEffectFile.h"
 #include "RecordJson.h"
@@ -12,67 +13,6 @@ namespace assetgen
 
 namespace
 {
-
-struct Circle
-{
-    float x;
-    float y;
-    float radius;
-};
-
-struct EnemyRecord
-{
-    const char* name;
-    int texture;
-    float scale;
-    float health;
-    float hitDamage;
-    float speed;
-    Circle ground;
-    Circle detect;
-    Circle body;
-    Circle attack;
-    float impactX;
-    float impactY;
-};
-
-void WriteEnemy(Output& out, const EnemyRecord& e)
-{
-    const RecordKeys keys = {
-        {"Name", QuotedJson(e.name)},
-        {"GameObjType", "8"},
-        {"TextureType", std::to_string(e.texture)},
-        {"LayerType", "4"},
-        {"Rotation", "0.0"},
-        {"Position", XyJson(0, 0)},
-        {"Scale", XyJson(e.scale, e.scale)},
-        {"ImpactOnPlayer", XyJson(e.impactX, e.impactY)},
-        {"Health", Num(e.health)},
-        {"HitDamage", Num(e.hitDamage)},
-        {"MoveDirection", "1"},
-        {"HitUpCounter", "0"},
-        {"ChaseSpeed", "0.0"},
-        {"Gravity", "-180.0"},
-        {"Speed", Num(e.speed)},
-        {"LagTime", "0.0"},
-        {"PushUpTimer", "0.0"},
-        {"CirclePos", XyJson(e.ground.x, e.ground.y)},
-        {"CircleRadius", Num(e.ground.radius)},
-        {"DetectCirclePos", XyJson(e.detect.x, e.detect.y)},
-        {"DetectCircleRadius", Num(e.detect.radius)},
-        {"BodyCirclePos", XyJson(e.body.x, e.body.y)},
-        {"BodyCircleRadius", Num(e.body.radius)},
-        {"AttackCirclePos", XyJson(e.attack.x, e.attack.y)},
-        {"AttackCircleRadius", Num(e.attack.radius)},
-        {"IsAttacking", "false"},
-        {"IsChasing", "false"},
-        {"IsPatroling", "false"},
-        {"IsOnPlatform", "false"},
-        {"IsPlatformAhead", "false"},
-        {"IsHit", "false"},
-    };
-    out.WriteText(std::string("data/enemy_data/") + e.name + ".json", RecordJson("EnemyInfo", keys));
-}
 
 struct BulletRecord
 {
@@ -111,11 +51,11 @@ void WriteBullet(Output& out, const BulletRecord& b)
 void WriteEnemiesAndShots(Output& out)
 {
     // The Leecher flies at up to Speed + 20 when it homes; its random drifts add up to Speed more.
-    WriteEnemy(out, {"Leecher", 7, 7.0f, 30.0f, 8.0f, 6.0f, {0, 0, 1.5f}, {0, 0, 30.0f}, {0, 0, 2.6f},
-                     {0, 0, 2.2f}, 10.0f, 20.0f});
+    WriteEnemyRecord(out, {"Leecher", 7, {7.0f, 0.0f, 1.5f}, 30.0f, 8.0f, 10.0f, 20.0f, 0.0f, {0, 0, 30.0f},
+                           {0, 0, 2.6f}, {0, 0, 2.2f}, 1, 6.0f});
     // The MiniGenbu's feet stand on y - 3.8 of its 16-unit picture; the detect circle is its close range.
-    WriteEnemy(out, {"MiniGenbu", 24, 16.0f, 60.0f, 40.0f, 0.0f, {0, -3.0f, 1.2f}, {0, 0, 14.0f}, {0, -0.5f, 4.5f},
-                     {1.5f, -0.5f, 5.0f}, 0.0f, 60.0f});
+    WriteEnemyRecord(out, {"MiniGenbu", 24, {16.0f, -3.0f, 1.2f}, 60.0f, 40.0f, 0.0f, 60.0f, 0.0f, {0, 0, 14.0f},
+                           {0, -0.5f, 4.5f}, {1.5f, -0.5f, 5.0f}, 1});
     WriteBullet(out, {"LeecherBullet", 10, 8.0f, 10.0f, 3.0f, 10.0f, 20.0f});
     WriteBullet(out, {"GenbuBullet", 580, 4.0f, 20.0f, 1.5f, 15.0f, 25.0f});
     WriteBullet(out, {"GenbuLaser", 581, 6.0f, 20.0f, 2.0f, 15.0f, 25.0f});

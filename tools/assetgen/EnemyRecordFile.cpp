@@ -24,7 +24,7 @@ void WriteEnemyRecord(Output& out, const EnemyRecord& r)
         {"HitUpCounter", "0"},
         {"ChaseSpeed", "0"},
         {"Gravity", "0"},
-        {"Speed", "0"},
+        {"Speed", Num(r.speed)},
         {"LagTime", "0"},
         {"PushUpTimer", Num(r.pushUpTimer)},
         {"CirclePos", XyJson(0, r.measures.groundCircleY)},

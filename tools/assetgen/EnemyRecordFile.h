@@ -26,6 +26,7 @@ struct EnemyRecord
     float pushUpTimer;
     Circle2 detect, body, attack;
     int moveDirection = -1; // the way the sprite faces: -1 left, 1 right
+    float speed = 0.0f;     // units per second, for kinds whose behaviour reads it
 };
 
 void WriteEnemyRecord(Output& out, const EnemyRecord& r);
