@@ -1,6 +1,7 @@
 // The forest's pictures: the three parallax tiles (the night sky and far hills 203, the middle-ground
 // trees 250, the near trunks and hanging moss 305), the earth and the branches drawn over the level
-// lines (108, 109), the tall cedars behind the high ground (110), the dawn light of the boss arena (104) and the raindrop (22).
+// lines (108, 109), the tall cedars behind the high ground (110), the glowing mushrooms that shelter the hero from a
+// fire spirit's blast (111), the dawn light of the boss arena (104) and the raindrop (22).
 //
 // A tile is drawn 120 units wide and its neighbour stands 100 units away, so the outer sixth of each
 // edge is drawn twice. The middle-ground and near tiles repeat unmirrored: their picture is periodic
@@ -270,6 +271,35 @@ void DrawTallTree(Output& out)
     });
 }
 
+// A cluster of glowing mushrooms: the spots where the hero shelters from a fire spirit's blast.
+void DrawMushrooms(Output& out)
+{
+    WriteSingleFrame(out, 111, "forest_mushroom.png", SpriteDataPath("forestMushroom"), 256, 256, [](Canvas& c) {
+        c.Fill(Circle({128, 150}, 120), RadialGradient({128, 150}, 120, Rgb(0x70E8FF, 0.35f), Rgb(0x70E8FF, 0.0f)));
+        struct Cap
+        {
+            float x, top, radius, stem;
+        };
+        const Cap caps[] = {{80, 120, 44, 12}, {168, 96, 56, 15}, {124, 168, 30, 9}};
+        for (const Cap& cap : caps)
+        {
+            c.FillOutlined(RoundedBox({cap.x, (cap.top + 250.0f) * 0.5f}, cap.stem, (250.0f - cap.top) * 0.5f, cap.stem * 0.6f),
+                           LinearGradient({cap.x - cap.stem, 0}, {cap.x + cap.stem, 0}, Rgb(0xE8E0D0), Rgb(0x9A9080)),
+                           kOutline, 3.0f);
+            const Shape dome = Subtract(Ellipse({cap.x, cap.top + cap.radius * 0.2f}, cap.radius, cap.radius * 0.7f),
+                                        RoundedBox({cap.x, cap.top + cap.radius * 0.9f}, cap.radius * 1.2f, cap.radius * 0.5f, 1.0f));
+            c.FillOutlined(dome, RadialGradient({cap.x - cap.radius * 0.3f, cap.top - cap.radius * 0.2f}, cap.radius * 1.4f,
+                                                Rgb(0xC8FFFF), Rgb(0x2AA8C8)),
+                           kOutline, 3.0f);
+            for (int k = 0; k < 4; ++k)
+                c.Fill(Circle({cap.x + (Hash(k, int(cap.x), 98) - 0.5f) * cap.radius * 1.2f,
+                               cap.top - cap.radius * 0.1f + Hash(k, 2, 98) * cap.radius * 0.3f},
+                              cap.radius * 0.09f),
+                       Rgb(0xF4FFFF, 0.9f));
+        }
+    });
+}
+
 void DrawDawnLight(Output& out)
 {
     WriteSingleFrame(out, 104, "forest_lighting.png", SpriteDataPath("forestLighting"), kTileWidth, kTileHeight,
@@ -310,6 +340,7 @@ void GenerateForestArt(Output& out)
     DrawGround(out);
     DrawBranch(out);
     DrawTallTree(out);
+    DrawMushrooms(out);
     DrawDawnLight(out);
     DrawRaindrop(out);
 }

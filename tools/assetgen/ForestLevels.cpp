@@ -99,6 +99,12 @@ constexpr float kTilesTop = 12.0f;
 constexpr float kTreeSpacing = 34.0f;
 const Point kTreeScale{20.0f, 80.0f};
 constexpr float kTreeFootBelowGround = 12.0f;
+// Before every fire spirit, within its blast, a glowing mushroom marks the shelter from it.
+constexpr int kMushroomTexture = 111; // FORESTPLATFORM4
+constexpr int kMushroomLayer = 3;
+constexpr float kShelterBefore = 9.0f; // units short of the spirit
+const Point kMushroomScale{8.0f, 8.0f};
+const Point kShelterSize{7.0f, 10.0f};
 const Point kGreatTreeScale{44.0f, 120.0f};
 constexpr int kGroundLayer = 3;
 constexpr int kEnemyLayer = 4;
@@ -215,6 +221,16 @@ void WriteMap(Output& out, const forest::Map& map)
                                   {(b.left + b.right) * 0.5f, b.top - forest::kBranchThickness * 0.4f},
                                   {b.right - b.left + 2.0f, forest::kBranchThickness}});
     }
+    for (const forest::Placement& p : map.enemies)
+    {
+        if (std::string(p.kind) != "Hono")
+            continue;
+        const float x = p.x + (p.facingLeft ? -kShelterBefore : kShelterBefore);
+        props.push_back(LevelEntry{"mushroom", 2, kMushroomLayer, kMushroomTexture, "PropsFactory",
+                                   {x, p.groundY + kMushroomScale.y * 0.5f - 0.5f}, kMushroomScale});
+        props.push_back(LevelEntry{"Safe", 2, kMushroomLayer, 999, "PropsFactory",
+                                   {x, p.groundY + kShelterSize.y * 0.5f}, kShelterSize});
+    }
     props.push_back(LevelEntry{"Vesker", 6, kPlayerLayer, 2, "PlayerFactory", {map.start.x, map.start.y - kPlayerGroundY},
                               {kPlayerScale, kPlayerScale}});
 
@@ -239,6 +255,14 @@ void WriteMap(Output& out, const forest::Map& map)
     sprites.push_back("forestGround.json");
     if (!map.branches.empty())
         sprites.push_back("forestBranch.json");
+    for (const forest::Placement& p : map.enemies)
+    {
+        if (std::string(p.kind) == "Hono")
+        {
+            sprites.push_back("forestMushroom.json");
+            break;
+        }
+    }
     sprites.push_back("player.json");
     out.WriteText(base + "_Textures.json", LevelTexturesFile(sprites));
 }
