@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/KeyCode.h"
+#include "engine/Props.h"
 #include "engine/ProcessManager.h"
 #include "engine/SoundManager.h"
 #include "menus/Menu.h"
@@ -32,6 +33,8 @@ protected:
         PlayerWorld::SetUp();
         gInputManager.keyboardBindings[MOVE_UP] = KEY_UP;
         gInputManager.keyboardBindings[MOVE_DOWN] = KEY_DOWN;
+        gInputManager.keyboardBindings[MOVE_LEFT] = KEY_LEFT;
+        gInputManager.keyboardBindings[MOVE_RIGHT] = KEY_RIGHT;
         gInputManager.keyboardBindings[ACTION] = KEY_ENTER;
         gSoundManager.StartUp(std::make_unique<Audio::NullBackend>());
         gPlayerData.savePath = gPlayerData.savePath + ".menu";
@@ -134,5 +137,30 @@ TEST_F(TitleMenuTest, NoReturnsToTheMainPageAndYesQuits)
     Press(KEY_ENTER);
     RunFade();
     EXPECT_EQ(gGameStateManager.nextState, GS_QUIT);
+}
+
+TEST_F(TitleMenuTest, LeftLowersAVolumeOnTheSoundPageAndMutesItAtTheBottom)
+{
+    gSoundManager.masterVolume.setting = gSoundManager.masterVolume.volume = 0.1f;
+    ReachMainPage();
+    Press(KEY_DOWN);
+    Press(KEY_DOWN);
+    Press(KEY_ENTER);
+    Press(KEY_ENTER);
+    ASSERT_EQ(Page(), "SoundMenu");
+    Press(KEY_LEFT);
+    EXPECT_EQ(gSoundManager.masterVolume.setting, 0.0f);
+    EXPECT_TRUE(gSoundManager.masterMuted);
+    EXPECT_EQ(Menu().texts[12].colour, 0xC90000u);
+    for (int i = 0; i < 12; ++i)
+        Press(KEY_RIGHT);
+    EXPECT_EQ(gSoundManager.masterVolume.setting, 1.0f);
+    EXPECT_FALSE(gSoundManager.masterMuted);
+    EXPECT_EQ(Menu().texts[12].colour, 0x32C900u);
+    // The gauge grows from the bar's left edge to the full width.
+    for (int i = 0; i < 60; ++i)
+        TitleFrame();
+    EXPECT_NEAR(Menu().volumeBars[0]->scale.x, 30.0f, 0.5f);
+    EXPECT_NEAR(Menu().volumeBars[0]->position.x, -20.0f, 0.5f);
 }
 }
