@@ -198,6 +198,20 @@ void Place()
     game.levelObjects.push_back(prop);
 }
 
+// Every prop carries a pick circle, the menus', HUD's and effects' pieces that stay from state to
+// state too: only what the level holds (and its player) may be picked, moved or deleted here.
+bool IsPartOfTheLevel(const GameObj* object)
+{
+    const auto& game = gGameStateManager;
+    if (object == game.player)
+        return true;
+    // An export takes enemies, event objects and blocks out of the object list; their own lists keep them.
+    for (const std::list<BaseObj*>* list : {&game.levelObjects, &game.levelEnemies, &game.levelEvents, &game.levelDestructibles})
+        if (std::find(list->begin(), list->end(), object) != list->end())
+            return true;
+    return false;
+}
+
 void Select()
 {
     const std::vector<CollMesh_Base*> contacts =
@@ -207,7 +221,8 @@ void Select()
         for (CollMesh_Base* contact : contacts)
         {
             auto* drawn = dynamic_cast<GameObj*>(contact->object);
-            if (drawn && drawn->type < kFirstEditorType && (!gEditorHovered || drawn->layer < gEditorHovered->layer))
+            if (drawn && drawn->type < kFirstEditorType && IsPartOfTheLevel(drawn) &&
+                (!gEditorHovered || drawn->layer < gEditorHovered->layer))
                 gEditorHovered = drawn;
         }
     }

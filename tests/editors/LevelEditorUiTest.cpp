@@ -14,6 +14,7 @@
 #include "editors/LevelEditor.h"
 #include "engine/Camera.h"
 #include "engine/CollisionManager.h"
+#include "engine/Props.h"
 #include "engine/GameObj.h"
 #include "engine/InputManager.h"
 #include "graphics/GraphicsManager.h"
@@ -187,13 +188,15 @@ TEST(LevelEditorUiTest, PropIsPickedDraggedAndDeletedAndEmptySpaceDragsTheCamera
     EXPECT_NEAR(cameraAfter.y, cameraBefore.y, 1e-3f);
 }
 
-TEST(LevelEditorUiTest, TorchAndBlockComeFromCopiesOfTheirRecordsUnknownKindsAreRefusedAndATorchDeletesWhole)
+TEST(LevelEditorUiTest, TorchAndBlockComeFromCopiesOfTheirRecordsUnknownKindsAreRefusedAndOnlyTheLevelIsPicked)
 {
     TempFolder folder;
     const Vector3 torchRecordAt = gEventInfoTable["Torch"].Position;
     const Vector3 blockRecordAt = gDestructInfoTable["RockBlock"].Position;
     size_t events = 0, blocks = 0, eventsAfterDelete = 0, objectsAfterRefusal = 0, objectsBeforeRefusal = 0;
     std::vector<std::string> reports;
+    int outsidersTouched = 0;
+    bool pickedOutsider = true;
     platform::SetMessageSink([&](const std::string&, const std::string& text) { reports.push_back(text); });
 
     InputScript script;
@@ -223,6 +226,16 @@ TEST(LevelEditorUiTest, TorchAndBlockComeFromCopiesOfTheirRecordsUnknownKindsAre
     script.At(f += 4, [] { InputScript::PushButtonAt(SDL_MOUSEBUTTONUP, 760, 420); });
     script.PressKey(f += 2, SDL_SCANCODE_DELETE);
     script.At(f += 6, [&] { eventsAfterDelete = gGameStateManager.levelEvents.size(); });
+    // The middle of the view holds pieces of the menus and the HUD that every state keeps: they are
+    // touched by the cursor but are no part of the level, so holding the button there picks nothing.
+    script.MoveTo(f += 4, 640, 360);
+    script.At(f += 4, [] { InputScript::PushButtonAt(SDL_MOUSEBUTTONDOWN, 640, 360); });
+    script.At(f += 6, [&] {
+        for (CollMesh_Base* contact : gEditorMouseCursor->circle->GetContactsInGroup(COLLISION_GROUP::EDITOR_PICK))
+            outsidersTouched += contact->object != nullptr && !HasPropNamed(contact->object->name);
+        pickedOutsider = gEditorSelected != nullptr || gEditorHovered != nullptr;
+        InputScript::PushButtonAt(SDL_MOUSEBUTTONUP, 640, 360);
+    });
     script.Screenshot(f += 2, "level_editor_torch_block.png");
     script.Run(GS_LEVEL_EDITOR, f + 4, folder.Path() + "save.txt");
     platform::SetMessageSink(nullptr);
@@ -232,6 +245,8 @@ TEST(LevelEditorUiTest, TorchAndBlockComeFromCopiesOfTheirRecordsUnknownKindsAre
     EXPECT_EQ(objectsAfterRefusal, objectsBeforeRefusal);
     EXPECT_NE(std::find(reports.begin(), reports.end(), "Factory does not contain this enemy type!"), reports.end());
     EXPECT_EQ(eventsAfterDelete, 0u);
+    EXPECT_GT(outsidersTouched, 0);
+    EXPECT_FALSE(pickedOutsider);
     EXPECT_FLOAT_EQ(gEventInfoTable["Torch"].Position.x, torchRecordAt.x) << "the kind's record is left as it was";
     EXPECT_FLOAT_EQ(gDestructInfoTable["RockBlock"].Position.x, blockRecordAt.x);
 }
