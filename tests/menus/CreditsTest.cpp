@@ -1,22 +1,17 @@
 #include <gtest/gtest.h>
 
 #include "engine/AnimatedProp.h"
-#include "engine/KeyCode.h"
-#include "engine/ProcessManager.h"
-#include "engine/SoundManager.h"
 #include "menus/Credits.h"
-#include "platform/AudioNullBackend.h"
-#include "support/PlayerWorld.h"
+#include "support/MenuWorld.h"
 
 namespace
 {
-class CreditsTest : public PlayerWorld
+class CreditsTest : public MenuWorld
 {
 protected:
     void SetUp() override
     {
-        PlayerWorld::SetUp();
-        gSoundManager.StartUp(std::make_unique<Audio::NullBackend>());
+        MenuWorld::SetUp();
         gGameStateManager.currentState = gGameStateManager.nextState = GS_CREDITS;
         credits = GetGameStateRow(GS_CREDITS);
         credits.init();
@@ -26,10 +21,8 @@ protected:
     {
         if (gCreditScreen)
             credits.free();
-        gProcessManager.tweens.clear();
-        gSoundManager.ShutDown();
         gGameStateManager.currentState = GS_TITLE;
-        PlayerWorld::TearDown();
+        MenuWorld::TearDown();
     }
 
     void CreditsFrame()

@@ -1,13 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "engine/KeyCode.h"
 #include "engine/Props.h"
-#include "engine/ProcessManager.h"
-#include "engine/SoundManager.h"
 #include "menus/Menu.h"
 #include "menus/TitleState.h"
-#include "platform/AudioNullBackend.h"
-#include "support/PlayerWorld.h"
+#include "support/MenuWorld.h"
 
 namespace
 {
@@ -25,18 +21,12 @@ TEST(LoadGameStateTest, ResumesLevelsTwoToNineteenAndStartsTheTutorialOtherwise)
 }
 
 // The title state run through its own row, as the game-state loop runs it.
-class TitleMenuTest : public PlayerWorld
+class TitleMenuTest : public MenuWorld
 {
 protected:
     void SetUp() override
     {
-        PlayerWorld::SetUp();
-        gInputManager.keyboardBindings[MOVE_UP] = KEY_UP;
-        gInputManager.keyboardBindings[MOVE_DOWN] = KEY_DOWN;
-        gInputManager.keyboardBindings[MOVE_LEFT] = KEY_LEFT;
-        gInputManager.keyboardBindings[MOVE_RIGHT] = KEY_RIGHT;
-        gInputManager.keyboardBindings[ACTION] = KEY_ENTER;
-        gSoundManager.StartUp(std::make_unique<Audio::NullBackend>());
+        MenuWorld::SetUp();
         gPlayerData.savePath = gPlayerData.savePath + ".menu";
         for (int& row : nameMenu::Menu::rememberedRows)
             row = 0;
@@ -47,10 +37,8 @@ protected:
     void TearDown() override
     {
         title.free();
-        gProcessManager.tweens.clear();
-        gSoundManager.ShutDown();
         std::remove(gPlayerData.savePath.c_str());
-        PlayerWorld::TearDown();
+        MenuWorld::TearDown();
     }
 
     void TitleFrame()

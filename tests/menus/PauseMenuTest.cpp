@@ -1,38 +1,21 @@
 #include <gtest/gtest.h>
 
 #include "engine/GameObjectManager.h"
-#include "engine/KeyCode.h"
-#include "engine/ProcessManager.h"
 #include "engine/Props.h"
-#include "engine/SoundManager.h"
 #include "menus/Credits.h"
 #include "menus/PauseMenu.h"
-#include "platform/AudioNullBackend.h"
-#include "support/PlayerWorld.h"
+#include "support/MenuWorld.h"
 
 namespace
 {
-class PauseMenuTest : public PlayerWorld
+class PauseMenuTest : public MenuWorld
 {
 protected:
     void SetUp() override
     {
-        PlayerWorld::SetUp();
-        gInputManager.keyboardBindings[MOVE_UP] = KEY_UP;
-        gInputManager.keyboardBindings[MOVE_DOWN] = KEY_DOWN;
-        gInputManager.keyboardBindings[MOVE_LEFT] = KEY_LEFT;
-        gInputManager.keyboardBindings[MOVE_RIGHT] = KEY_RIGHT;
-        gInputManager.keyboardBindings[ACTION] = KEY_ENTER;
-        gSoundManager.StartUp(std::make_unique<Audio::NullBackend>());
+        MenuWorld::SetUp();
         MakePlayer();
         Frames(2);
-    }
-
-    void TearDown() override
-    {
-        gProcessManager.tweens.clear();
-        gSoundManager.ShutDown();
-        PlayerWorld::TearDown();
     }
 
     namePauseMenu::PauseMenu& Menu() { return *gSceneManager.pauseMenu; }
