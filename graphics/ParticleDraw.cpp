@@ -52,6 +52,10 @@ void GraphicsManager::DrawEmitter(const Emitter& emitter, bool maskPass)
     for (int i = emitter.head; i != emitter.tail; i = i + 1 == size ? 0 : i + 1)
     {
         const Particle& p = emitter.particles[i];
+        // A particle faded to nothing adds nothing to the screen or to the mask.
+        const float alpha = ParticleAndTextAlpha(p.opacity);
+        if (alpha == 0.0f)
+            continue;
         Matrix world = MakePlacedQuadMatrix(p.position, p.scale, p.scale, p.rotation);
         if (maskPass)
         {
@@ -59,7 +63,7 @@ void GraphicsManager::DrawEmitter(const Emitter& emitter, bool maskPass)
             world[5] *= kMaskGrowth;
         }
         ColourOf(p.colour, colour);
-        AddQuad(world, wholeTexture, colour, ParticleAndTextAlpha(p.opacity));
+        AddQuad(world, wholeTexture, colour, alpha);
     }
     FlushQuads(normalShader);
     if (additive)

@@ -12,8 +12,9 @@ void GraphicsManager::FlushText(int belowLayer)
     while (cursor < list.size())
     {
         TextItem* item = list[cursor];
-        // A hidden item is passed over wherever it sits, so it never holds back later ones.
-        if (!item->visible)
+        // A hidden or fully faded item is passed over wherever it sits, so it never holds back later
+        // ones and draws no invisible glyphs.
+        if (!item->visible || ParticleAndTextAlpha(item->alpha) == 0.0f)
         {
             ++cursor;
             continue;

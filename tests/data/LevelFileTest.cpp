@@ -224,13 +224,11 @@ TEST(LevelFileTest, WrittenLevelReadsBackTheSame)
               "{\n\"fileName\"\t   : \"sprite300.json\"\n},\n{\n\"fileName\"\t   : \"sprite450.json\"\n}]\n}\n");
 }
 
-// A file that cannot be written stops the save before any file of the level is replaced.
-TEST(LevelFileTest, FailedWriteLeavesTheSavedLevelAsItWas)
+namespace
 {
-    TempFolder folder;
-    const std::string base = folder.Path() + "cave";
-    const std::string oldProps = folder.Write("cave_Props.json", "{\"Props\": []}");
-    std::filesystem::create_directory(base + "_Event.json.tmp");
+// Saves the sample's props over base, where something stands in the way of the event file.
+void ExpectTheSaveToFailAtTheEventFile(const std::string& base)
+{
     LevelFileSet level;
     level.props = ReadObjects(kSample, LevelObjectFile::Props, true);
     bool written = true;
@@ -238,6 +236,17 @@ TEST(LevelFileTest, FailedWriteLeavesTheSavedLevelAsItWas)
         CaptureReports([&] { written = WriteLevelFiles(base, level, [](int) { return std::string("x.json"); }); });
     EXPECT_FALSE(written);
     EXPECT_TRUE(reports.HasBox("Failed to create save file\n" + base + "_Event.json"));
+}
+}
+
+// A file that cannot be written stops the save before any file of the level is replaced.
+TEST(LevelFileTest, FailedWriteLeavesTheSavedLevelAsItWas)
+{
+    TempFolder folder;
+    const std::string base = folder.Path() + "cave";
+    const std::string oldProps = folder.Write("cave_Props.json", "{\"Props\": []}");
+    std::filesystem::create_directory(base + "_Event.json.tmp");
+    ExpectTheSaveToFailAtTheEventFile(base);
     EXPECT_EQ(ReadWholeFile(oldProps), "{\"Props\": []}");
     for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
         EXPECT_TRUE(entry.path().filename() == "cave_Props.json" || entry.path().filename() == "cave_Event.json.tmp")
@@ -252,13 +261,7 @@ TEST(LevelFileTest, FailedRenameRestoresTheSavedLevel)
     const std::string oldCollision = folder.Write("cave_Collision.json", "old collision");
     const std::string oldProps = folder.Write("cave_Props.json", "old props");
     std::filesystem::create_directories(base + "_Event.json/in the way");
-    LevelFileSet level;
-    level.props = ReadObjects(kSample, LevelObjectFile::Props, true);
-    bool written = true;
-    const Reports reports =
-        CaptureReports([&] { written = WriteLevelFiles(base, level, [](int) { return std::string("x.json"); }); });
-    EXPECT_FALSE(written);
-    EXPECT_TRUE(reports.HasBox("Failed to create save file\n" + base + "_Event.json"));
+    ExpectTheSaveToFailAtTheEventFile(base);
     EXPECT_EQ(ReadWholeFile(oldCollision), "old collision");
     EXPECT_EQ(ReadWholeFile(oldProps), "old props");
     std::vector<std::string> left;

@@ -121,12 +121,15 @@ TEST_F(ResourceManagerTest, BadFilesAreReportedAndTheScanStopsAtTheFirstUnreadab
     store.spriteDataPath = scan.Path();
     const std::string image = "../../tests/data/render/squares.png";
     scan.Write("1.json", Description(70, image, 1, ""));
+    scan.Write("1a.json", "{\"FramePosition\": [], \"Animation\": []}");
+    scan.Write("1b.json", Description(73, image, 1, ""));
     scan.Write("2.json", "{ broken");
     scan.Write("3.json", Description(71, image, 1, ""));
     scan.Write("4.txt", Description(72, image, 1, ""));
     Reports scanReports = CaptureReports([&] { store.LoadAllSprites(); });
-    EXPECT_EQ(scanReports.boxes.size(), 1u) << "the parser's message once";
+    EXPECT_EQ(scanReports.boxes.size(), 2u) << "the missing member, then the parser's message";
     EXPECT_NE(store.GetSpriteInfo(70), nullptr);
+    EXPECT_NE(store.GetSpriteInfo(73), nullptr) << "a description lacking a member is skipped, not the end";
     EXPECT_EQ(store.GetSpriteInfo(71), nullptr) << "files after the broken one stay unloaded";
     EXPECT_EQ(store.GetSpriteInfo(72), nullptr) << "only the configured ending is read";
 }
