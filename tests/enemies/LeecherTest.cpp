@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "enemies/Bullet.h"
 #include "enemies/Enemy.h"
 #include "support/EnemyWorld.h"
 
@@ -25,6 +26,18 @@ protected:
     {
         EnemyWorld::TearDown();
         gResourceManager.sprites.erase(TEXTURE_TYPE::LEECHER);
+        gResourceManager.sprites.erase(TEXTURE_TYPE::LEECHER_BULLET);
+    }
+
+    // The bite's sheet as its art lays it out: closed on frame 4, gone by frame 7.
+    static void AddBiteSheet()
+    {
+        SpriteInfo& sheet = gResourceManager.sprites[TEXTURE_TYPE::LEECHER_BULLET];
+        sheet.frameCount = 9;
+        sheet.frameSize = Vector3(0.33f, 0.33f, 0.0f);
+        sheet.frameOffsets.assign(9, Vector3());
+        sheet.frameTimes.assign(9, 0.06f);
+        sheet.animations = {{"idle", AnimationRange(0, 0, 0)}, {"shoot", AnimationRange(1, 8, 0)}};
     }
 
     nameEnemy::Enemy* MakeLeecher(float speed)
@@ -71,5 +84,30 @@ TEST_F(LeecherTest, ALeecherSlowerThanOneDriftsWithoutARandomTerm)
     Frame();
     EXPECT_NEAR(leecher->velocity.x, -15.0f, 1e-3f);
     EXPECT_NEAR(leecher->velocity.y, 0.0f, 1e-3f);
+}
+}
+
+namespace
+{
+TEST_F(LeecherTest, TheBiteHurtsOnceWhenItClosesAndEndsOnItsLastFrame)
+{
+    AddBiteSheet();
+    MakePlayer(Vector3(0.0f, kStandingY, 0.0f));
+    nameEnemy::Enemy* leecher = MakeLeecher(6.0f);
+    nameBullet::Bullet* bite = leecher->bullets.front();
+    Frames(2);
+    bite->done = false;
+    *bite->GetPosition() = player->position;
+    const float health = gPlayerData.CurrHealth;
+    int hurtOnFrame = -1;
+    for (int i = 0; i < 40 && !bite->done; ++i)
+    {
+        Frame();
+        if (hurtOnFrame < 0 && gPlayerData.CurrHealth < health)
+            hurtOnFrame = bite->frame;
+    }
+    EXPECT_TRUE(bite->done);
+    EXPECT_EQ(hurtOnFrame, 4);
+    EXPECT_FLOAT_EQ(gPlayerData.CurrHealth, health - 10.0f); // once: the hero is hurt and spared after
 }
 }
