@@ -1,6 +1,7 @@
 // The sprite editor driven as a person would: a packed sheet is imported into a texture type through
-// the two open dialogs, an animation is typed into the bar and added, and the export dialog writes a
-// description that the game's own sprite reader takes back, with the frames where the sheet put them.
+// the two open dialogs, an animation is typed into the bar and added, and the export dialog replaces an
+// older file, once asked, with a description that the game's own sprite reader takes back, with the
+// frames where the sheet put them.
 #include <gtest/gtest.h>
 
 #include "data/TempFolder.h"
@@ -42,6 +43,8 @@ TEST(SpriteEditorUiTest, ImportedSheetWithANewAnimationIsExportedAndReadBack)
     TempFolder folder;
     WriteSheet(folder);
     const std::string exported = folder.Path() + "wordBlock.json";
+    folder.Write("wordBlock.json", "an older description");
+    std::string question;
 
     InputScript script;
     script.At(kSettled, [] { TType = kSheetType; }) // picked in the texture type list
@@ -60,7 +63,11 @@ TEST(SpriteEditorUiTest, ImportedSheetWithANewAnimationIsExportedAndReadBack)
         .Screenshot(kSettled + 64, "sprite_editor.png")
         .ClickItem(kSettled + 68, "myEngineBar", "ExportJSON")
         .TypeLine(kSettled + 74, exported)
-        .Run(GS_SPRITE_EDITOR, kSettled + 90, folder.Path() + "save.txt");
+        .At(kSettled + 80, [&] { question = platform::TweakBarOpenQuestion(); })
+        .PressKey(kSettled + 81, SDL_SCANCODE_RETURN)
+        .Run(GS_SPRITE_EDITOR, kSettled + 96, folder.Path() + "save.txt");
+
+    EXPECT_NE(question.find("exists"), std::string::npos) << "an old file is replaced only when the answer is yes";
 
     ResourceManager::LoadedSprite read;
     ASSERT_EQ(ResourceManager::ResourceManager::ReadSpriteFile(exported, read), ResourceManager::SpriteFileResult::Loaded);
