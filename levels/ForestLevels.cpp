@@ -3,7 +3,6 @@
 #include <cmath>
 #include <utility>
 
-#include "data/ParticleFile.h"
 #include "engine/Camera.h"
 #include "engine/CollisionGroup.h"
 #include "engine/CollisionManager.h"
@@ -13,6 +12,7 @@
 #include "graphics/GraphicsManager.h"
 #include "graphics/SceneManager.h"
 #include "graphics/TextureTypes.h"
+#include "levels/LevelEffects.h"
 #include "player/Player.h"
 
 namespace nameForestLevels
@@ -48,50 +48,16 @@ constexpr float kFarZoneZoom = 77.0f;
 constexpr unsigned kForestTitleColour = 0x00FF00;
 constexpr const char* kForestTitle = "Forest";
 
-struct Effect
-{
-    const char* name; // the emitter's and its template's
-    const char* file;
-    unsigned count;
-};
-constexpr Effect kRain{"RainDropParticle", "./bin/data/particle_data/raindrop.json", 75};
-constexpr Effect kRainHits{"RainDropHitParticle", "./bin/data/particle_data/raindrophit.json", 50};
-constexpr Effect kStars{"starsParticle", "./bin/data/particle_data/stars.json", 80};
-constexpr Effect kFireflies{"FireFliesParticle", "./bin/data/particle_data/fireflies.json", 70};
-
-void ReadTemplate(const Effect& effect)
-{
-    ParticleConfig config;
-    LoadParticleData(effect.file, config);
-    gGraphicsManager.particles.templates[effect.name] = config;
-}
-
-Emitter* MakeEmitter(const Effect& effect)
-{
-    return gGraphicsManager.particles.CreateEmitter(effect.name, effect.name, 0.0f, 0.0f, 0.0f, effect.count);
-}
-
-void StartEmitter(Emitter* emitter)
-{
-    if (emitter == nullptr)
-        return;
-    emitter->emitting = true;
-    emitter->Emit();
-}
+constexpr nameLevelScript::LevelEffect kRain{"RainDropParticle", "./bin/data/particle_data/raindrop.json", 75};
+constexpr nameLevelScript::LevelEffect kRainHits{"RainDropHitParticle", "./bin/data/particle_data/raindrophit.json", 50};
+constexpr nameLevelScript::LevelEffect kStars{"starsParticle", "./bin/data/particle_data/stars.json", 80};
+constexpr nameLevelScript::LevelEffect kFireflies{"FireFliesParticle", "./bin/data/particle_data/fireflies.json", 70};
 
 void PlaceBeside(Emitter* emitter, const Vector3& camera, const Vector3& offset)
 {
     if (emitter == nullptr)
         return;
     emitter->position = Vector3(camera.x + offset.x, camera.y + offset.y, camera.z + offset.z);
-}
-
-void RemoveEmitter(Emitter*& emitter)
-{
-    if (emitter == nullptr)
-        return;
-    gGraphicsManager.particles.RemoveEmitter(emitter);
-    emitter = nullptr;
 }
 
 // Tile A at the origin, tile B one spacing to the right, from the same description.
@@ -167,24 +133,26 @@ void LeapFrogForestTiles()
 
 void ForestWeather::Load()
 {
+    using namespace nameLevelScript;
     if (!templatesRead)
     {
-        ReadTemplate(kRain);
-        ReadTemplate(kRainHits);
+        ReadEffectTemplate(kRain);
+        ReadEffectTemplate(kRainHits);
         if (withStars)
-            ReadTemplate(kStars);
-        ReadTemplate(kFireflies);
+            ReadEffectTemplate(kStars);
+        ReadEffectTemplate(kFireflies);
         templatesRead = true;
     }
-    rain = MakeEmitter(kRain);
-    rainHits = MakeEmitter(kRainHits);
+    rain = MakeEffectEmitter(kRain);
+    rainHits = MakeEffectEmitter(kRainHits);
     if (withStars)
-        stars = MakeEmitter(kStars);
-    fireflies = MakeEmitter(kFireflies);
+        stars = MakeEffectEmitter(kStars);
+    fireflies = MakeEffectEmitter(kFireflies);
 }
 
 void ForestWeather::Start()
 {
+    using nameLevelScript::StartEmitter;
     StartEmitter(rainHits);
     StartEmitter(rain);
     StartEmitter(stars);
@@ -202,10 +170,11 @@ void ForestWeather::Follow(const Vector3& camera, bool firefliesFollow)
 
 void ForestWeather::Unload()
 {
-    RemoveEmitter(rain);
-    RemoveEmitter(rainHits);
-    RemoveEmitter(stars);
-    RemoveEmitter(fireflies);
+    using nameLevelScript::RemoveEffectEmitter;
+    RemoveEffectEmitter(rain);
+    RemoveEffectEmitter(rainHits);
+    RemoveEffectEmitter(stars);
+    RemoveEffectEmitter(fireflies);
 }
 
 DriftStep TileDrift::Step(float cameraX, float deltaTime, float playerVelocityX)

@@ -49,7 +49,19 @@ void TestLevelFree()
     nameLevelScript::FreeLevel(0, none);
 }
 
-const bool kRegistered = RegisterGameState(kLevelState, {nullptr, TestLevelInit, nullptr, nullptr, TestLevelFree, nullptr});
+// Stands in for the game's own row of that state while a test runs, and puts it back after.
+class TestLevelRow
+{
+public:
+    TestLevelRow() : saved(GetGameStateRow(kLevelState))
+    {
+        RegisterGameState(kLevelState, {nullptr, TestLevelInit, nullptr, nullptr, TestLevelFree, nullptr});
+    }
+    ~TestLevelRow() { RegisterGameState(kLevelState, saved); }
+
+private:
+    GameStateFunctions saved;
+};
 
 // The chain's corners, in window pixels: all within the camera's pull distance of the middle, so the
 // camera stays where it is and the world points follow from the pixels alone.
@@ -64,6 +76,7 @@ bool HasPropNamed(const std::string& name)
 
 TEST(LevelEditorUiTest, PlacedPropEnemyPlayerAndLinesAreExportedAndLoadInALevel)
 {
+    const TestLevelRow testLevel;
     TempFolder folder;
     gExportedBase = folder.Path() + "editedLevel";
     size_t levelEnemies = 0, levelLines = 0, editorEnemies = 0, editorLines = 0;

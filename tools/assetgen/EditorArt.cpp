@@ -1,9 +1,8 @@
 // The editors' pictures: the level editor's pick cursor (type 400, a ring that turns warm while it
-// touches something) and the black box behind its texture preview (401), and the particle editor's
-// night-city backdrop (52 far towers, 54 near rooftops).
+// touches something) and the black box behind its texture preview (401). The particle editor's
+// backdrop is the city's own sky and rooftops (CityArt).
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 
 #include "Generators.h"
 #include "SpriteSheet.h"
@@ -15,13 +14,6 @@ namespace
 {
 
 const Color kOutline = Rgb(0x14101C);
-
-float Hash(int x, int seed)
-{
-    std::uint32_t h = std::uint32_t(x) * 374761393u + std::uint32_t(seed) * 2246822519u;
-    h = (h ^ (h >> 13)) * 1274126177u;
-    return float((h ^ (h >> 16)) & 0xFFFF) / 65535.0f;
-}
 
 // A ring with four ticks and a dot: the point under the mouse, clear of what it covers.
 void Cursor(Canvas& c, const Color& colour)
@@ -58,44 +50,12 @@ void WriteBlackBox(Output& out)
     });
 }
 
-// Towers with lit windows against a dusk sky; the near layer is rooftops over a clear sky.
-void Skyline(Canvas& c, int seed, float baseShare, float heightShare, const Color& wall, bool withSky)
-{
-    const float w = float(c.Width());
-    const float h = float(c.Height());
-    if (withSky)
-        c.FillRect({0, 0, w, h}, LinearGradient({0, 0}, {0, h}, Rgb(0x101838), Rgb(0x5A3A62)));
-    float x = 0.0f;
-    for (int tower = 0; x < w; ++tower)
-    {
-        const float width = w * (0.05f + 0.06f * Hash(tower, seed));
-        const float top = h * (baseShare - heightShare * Hash(tower, seed + 1));
-        c.FillRect({x, top, x + width - 2.0f, h}, Solid(wall));
-        for (float wy = top + 8.0f; wy < h - 6.0f; wy += 12.0f)
-            for (float wx = x + 5.0f; wx < x + width - 8.0f; wx += 10.0f)
-                if (Hash(int(wx * 7 + wy), seed + 2) > 0.55f)
-                    c.FillRect({wx, wy, wx + 4.0f, wy + 5.0f}, Solid(Rgb(0xFFD98A, 0.85f)));
-        x += width;
-    }
-}
-
-void WriteCityBackdrop(Output& out)
-{
-    WriteSingleFrame(out, 52, "city_bg_far.png", SpriteDataPath("cityBackgroundFar"), 640, 320, [](Canvas& c) {
-        Skyline(c, 11, 0.7f, 0.45f, Rgb(0x232440), true);
-    });
-    WriteSingleFrame(out, 54, "city_fg_near.png", SpriteDataPath("cityForegroundNear"), 640, 320, [](Canvas& c) {
-        Skyline(c, 23, 0.95f, 0.2f, Rgb(0x0C0C16), false);
-    });
-}
-
 } // namespace
 
 void GenerateEditorArt(Output& out)
 {
     WriteCursor(out);
     WriteBlackBox(out);
-    WriteCityBackdrop(out);
 }
 
 } // namespace assetgen

@@ -36,5 +36,10 @@ void GenerateGenbuArena(Output& out);
 void GenerateEditorArt(Output& out);
 void GenerateCrawlerArt(Output& out);
 void GenerateCrawlerRecords(Output& out);
+void GenerateCityLevels(Output& out);
+void GenerateCityArt(Output& out);
+void GenerateCityEffects(Output& out);
+void GenerateCitySounds(Output& out);
+void GenerateEndingArt(Output& out);
 
 } // namespace assetgen

@@ -37,6 +37,11 @@ int main(int argc, char** argv)
     assetgen::GenerateEditorArt(out);
     assetgen::GenerateCrawlerArt(out);
     assetgen::GenerateCrawlerRecords(out);
+    assetgen::GenerateCityLevels(out);
+    assetgen::GenerateCityArt(out);
+    assetgen::GenerateCityEffects(out);
+    assetgen::GenerateCitySounds(out);
+    assetgen::GenerateEndingArt(out);
     out.Finish();
     if (!out.Ok())
     {
