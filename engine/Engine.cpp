@@ -1,5 +1,6 @@
 #include "engine/Engine.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cstdio>
@@ -166,6 +167,32 @@ void Engine::UpdateAll()
     }
 }
 
+std::string Engine::OptionalConfig(const std::string& key) const
+{
+    const auto found = config.find(key);
+    return found != config.end() ? found->second : std::string();
+}
+
+void Engine::ApplyRunSettings()
+{
+    frameCap = OptionalConfig("frameCap") != "0";
+    fixedTimeStep = std::max(0.0f, ParseLeadingFloat(OptionalConfig("fixedTimeStep")));
+    if (fixedTimeStep > 0.0)
+    {
+        steppedClock = std::make_unique<platform::SteppedClock>();
+        platform::SetClock(steppedClock.get());
+    }
+    replay.Configure(OptionalConfig("inputReplayFolder"), OptionalConfig("inputRecordFolder"),
+                     OptionalConfig("screenshotFolder"));
+}
+
+void Engine::EnterState(int id)
+{
+    std::printf("Entering game state %d\n", id);
+    std::fflush(stdout);
+    replay.StartState(id);
+}
+
 void Engine::RunGameStateLoop(const std::function<void()>& frame)
 {
     GameStateManager::GameStateManager& states = gGameStateManager;
@@ -178,6 +205,7 @@ void Engine::RunGameStateLoop(const std::function<void()>& frame)
             states.SetStateFunctions();
             states.stateFunctions.load();
         }
+        EnterState(states.currentState);
         states.stateFunctions.init();
         // Loading and Init end the previous frame, so the state's first frame is a short one.
         gTimeManager.Update();
@@ -194,12 +222,16 @@ void Engine::RunGameStateLoop(const std::function<void()>& frame)
         if (states.currentState != GS_QUIT && states.onStateEntered != nullptr)
             states.onStateEntered(states.currentState == GS_RESTART ? states.previousState : states.currentState);
     }
+    replay.FlushRecording();
 }
 
 void Engine::RunFrame()
 {
+    if (steppedClock)
+        steppedClock->Advance(fixedTimeStep);
     gInputManager.BeginFrame();
     PumpMessages();
+    replay.ApplyFrame();
     gInputManager.PollGamepad();
     UpdateAll();
 
@@ -213,5 +245,7 @@ void Engine::RunFrame()
         gSceneManager.ShowAreaTitle(kDebugTitleName, kDebugTitleColour);
 
     gGameStateManager.stateFunctions.update();
-    frameLimiter.Wait();
+    replay.FinishFrame();
+    if (frameCap)
+        frameLimiter.Wait();
 }

@@ -5,9 +5,11 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <unordered_map>
 
+#include "engine/InputReplay.h"
 #include "engine/Subsystem.h"
 #include "platform/Clock.h"
 
@@ -43,14 +45,29 @@ public:
     // the game state's own Update.
     void RunFrame();
 
+    // The settings of a scripted or recorded run, all optional: "fixedTimeStep" (seconds a frame
+    // lasts whatever it took; 0 or missing: real time), "frameCap" (0 lets frames come as fast as they
+    // can), "inputReplayFolder", "inputRecordFolder" and "screenshotFolder" (InputReplay.h). Call after
+    // StartUpAll, before the loop.
+    void ApplyRunSettings();
+
     std::string configPath;
     std::unordered_map<std::string, std::string> config;
     std::map<SubsystemId, Subsystem*> subsystems;
+    InputReplay::Replay replay;
 
 private:
     const std::string* FindConfigValue(const std::string& key, const std::string& fallbackText) const;
 
+    // The optional keys of ApplyRunSettings, read without the missing-key warning.
+    std::string OptionalConfig(const std::string& key) const;
+    // Says which state begins (one line on standard output) and starts its recording.
+    void EnterState(int id);
+
     platform::FrameLimiter frameLimiter{kMaxFramesPerSecond};
+    bool frameCap = true;
+    double fixedTimeStep = 0.0; // seconds; 0: real time
+    std::unique_ptr<platform::SteppedClock> steppedClock;
 };
 
 extern Engine gEngine;

@@ -23,6 +23,7 @@ int main(int, char**)
     gGameStateManager.onStateEntered = RecordSavedLevel;
 
     gEngine.StartUpAll();
+    gEngine.ApplyRunSettings();
     gEngine.RunGameStateLoop([] { gEngine.RunFrame(); });
     gEngine.ShutDownAll();
     platform::ShutDownPlatform();

@@ -39,6 +39,32 @@ void SetClock(Clock* clock)
     gClock = clock != nullptr ? clock : &gSystemClock;
 }
 
+SteppedClock::SteppedClock()
+{
+    gSystemClock.Frequency(frequency);
+    gSystemClock.Counter(now);
+}
+
+bool SteppedClock::Frequency(std::int64_t& ticksPerSecond)
+{
+    ticksPerSecond = frequency;
+    return frequency > 0;
+}
+
+bool SteppedClock::Counter(std::int64_t& ticks)
+{
+    ticks = now;
+    return true;
+}
+
+void SteppedClock::Advance(double seconds)
+{
+    const double ticks = seconds * static_cast<double>(frequency) + carry;
+    const auto whole = static_cast<std::int64_t>(ticks);
+    carry = ticks - static_cast<double>(whole);
+    now += whole;
+}
+
 void SleepSeconds(double seconds)
 {
     if (seconds > 0.0)

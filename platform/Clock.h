@@ -21,6 +21,23 @@ Clock& GetClock();
 // Puts a clock in place of the system one; null puts the system one back. The caller keeps ownership.
 void SetClock(Clock* clock);
 
+// A clock that stands still until told to move: a run on a fixed time step advances it by the step
+// once a frame, so every frame lasts the same however long it took. It starts where the system clock
+// stands and counts in the system's ticks, so it can take over from it in the middle of a run.
+class SteppedClock : public Clock
+{
+public:
+    SteppedClock();
+    bool Frequency(std::int64_t& ticksPerSecond) override;
+    bool Counter(std::int64_t& ticks) override;
+    void Advance(double seconds);
+
+private:
+    std::int64_t frequency = 1;
+    std::int64_t now = 0;
+    double carry = 0.0; // parts of a tick not yet counted
+};
+
 // Sleeps the calling thread; returns at once for zero or negative times.
 void SleepSeconds(double seconds);
 

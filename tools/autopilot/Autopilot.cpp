@@ -1,0 +1,296 @@
+// qrv_autopilot LAST_STATE [watch]: plays the game from the configured first state like a patient player and
+// records every key it presses, one file per game state, into the configuration's
+// "inputRecordFolder"; entering LAST_STATE it takes a last picture and ends the run there. The files
+// are the campaign test's recordings (tests/campaign/recordings): run it from a fresh copy of bin/ (no
+// save file: the run must start from a new game, as the test does) whose config.txt has the test's
+// "gameState", "screenWidth" 640, "screenHeight" 400, "fixedTimeStep" and "frameCap 0", then copy
+// the files over the old ones. A state's file starts with every key up and the same random numbers,
+// so a changed level needs its own file made again, and those after it only when the hero leaves it
+// with other experience, souls or health.
+//
+// In a level it walks the hero from waypoint to waypoint: towards the next one's x, jumping (twice if
+// need be) when the point is higher up or the hero is stuck, wall-jumping up a chimney, striking at
+// enemies close by, and confirming each line of a dialogue. Outside a level it confirms now and
+// then, which starts a new game from the title. With "watch" it presses nothing and only reports where
+// the hero is, to follow a replayed recording ("inputReplayFolder") against the recorded run.
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/GameStateManager.h"
+#include "engine/InputManager.h"
+#include "engine/KeyCode.h"
+#include "graphics/SceneManager.h"
+#include "platform/Startup.h"
+#include "player/Player.h"
+#include "player/PlayerData.h"
+
+namespace
+{
+constexpr float kFeetBelowCentre = 5.85f; // the hero's ground sits this far below its centre
+constexpr float kReachedX = 1.5f;
+constexpr float kJumpReachX = 10.0f;      // a higher point this close in x is jumped for
+constexpr float kEnemyReach = 14.0f;
+constexpr unsigned kStuckFrames = 12;
+constexpr unsigned kConfirmPeriod = 30;   // frames between confirms of a dialogue line
+constexpr unsigned kMenuConfirmPeriod = 90;
+constexpr unsigned kMenuFirstConfirm = 150;
+constexpr unsigned kLevelShotFrame = 200;
+constexpr unsigned kDialogueShotFrames = 90; // after the dialogue began
+constexpr unsigned kLastStateFrames = 120;
+constexpr unsigned kProgressPeriod = 120; // frames between progress lines
+constexpr int kPauseState = GS_LEVEL1_PART1; // where the pause menu is opened once for its picture
+constexpr unsigned kPauseOpenFrame = 300;
+constexpr unsigned kPauseShotFrames = 60;    // after opening
+constexpr unsigned kPauseCloseFrames = 120;
+
+enum class Move
+{
+    Walk,  // to x, jumping when y is higher
+    Climb, // up a chimney to y by wall jumps, then on to x
+};
+
+struct Waypoint
+{
+    float x;
+    float feetY;
+    Move move = Move::Walk;
+};
+
+const std::map<int, std::vector<Waypoint>>& Routes()
+{
+    static const std::map<int, std::vector<Waypoint>> routes = {
+        {GS_TUTORIAL,
+         {{-107.0f, -21.0f},  {-60.0f, -26.7f},  {-25.0f, -25.9f},  {-11.0f, -66.7f},  {27.0f, -57.7f},
+          {13.0f, -48.7f},    {27.0f, -39.7f},   {13.0f, -30.7f},   {28.0f, -21.7f},   {44.0f, -12.9f},
+          {73.0f, 18.0f, Move::Climb}, {180.0f, -11.0f}}},
+        {GS_LEVEL1_PART1, {{50.0f, 43.5f}, {64.0f, -95.0f}}},
+        {GS_LEVEL1_PART2, {{180.0f, -22.0f}}},
+        {GS_LEVEL1_PART3, {{-2.0f, -14.3f}, {8.0f, -31.0f}, {-160.0f, -31.0f}}},
+        {GS_LEVEL1_PART4, {{124.95f, -10.4f}, {185.0f, -23.0f}}},
+    };
+    return routes;
+}
+
+class Autopilot
+{
+public:
+    Autopilot(int lastState_, bool watchOnly_) : lastState(lastState_), watchOnly(watchOnly_) {}
+
+    void Frame(unsigned frame)
+    {
+        const int state = gGameStateManager.currentState;
+        if (state != currentState)
+            EnterState(state);
+        if (watchOnly)
+        {
+            Watch(frame);
+            return;
+        }
+        Release(KEY_SPACE);
+        Release(KEY_ENTER);
+        Release(KEY_NUMPAD_4);
+        if (state == lastState)
+        {
+            if (frame == kLastStateFrames)
+            {
+                gEngine.replay.RequestShot("state-" + std::to_string(state));
+                gEngine.replay.RequestQuit();
+            }
+            return;
+        }
+        namePlayer::Player* player = gGameStateManager.player;
+        if (player == nullptr)
+        {
+            if (frame == kLevelShotFrame)
+                gEngine.replay.RequestShot("state-" + std::to_string(state));
+            if (frame >= kMenuFirstConfirm && frame % kMenuConfirmPeriod == 0)
+                gInputManager.SetKey(KEY_ENTER, true);
+            return;
+        }
+        if (frame == kLevelShotFrame)
+            gEngine.replay.RequestShot("state-" + std::to_string(state));
+        if (state == kPauseState && PauseForAPicture(frame))
+            return;
+        if (gSceneManager.dialogueActive)
+        {
+            Talk(frame);
+            return;
+        }
+        talking = 0;
+        Walk(frame, *player);
+    }
+
+private:
+    // Replaying a recording: only says where the hero is, to compare with the recorded run.
+    void Watch(unsigned frame) const
+    {
+        const namePlayer::Player* player = gGameStateManager.player;
+        if (player != nullptr && frame % kProgressPeriod == 0)
+            std::printf("autopilot: state %d frame %u at (%.1f, %.1f)\n", currentState, frame, player->position.x,
+                        player->position.y - kFeetBelowCentre);
+    }
+
+    void EnterState(int state)
+    {
+        currentState = state;
+        next = 0;
+        stuck = 0;
+        jumped = 0;
+        talking = 0;
+        climbDirection = 1;
+        const auto found = Routes().find(state);
+        route = found != Routes().end() ? &found->second : nullptr;
+        for (int key : {KEY_A, KEY_D})
+            Release(key);
+    }
+
+    // Opens the pause menu, takes its picture and closes it again; true while the menu is open.
+    bool PauseForAPicture(unsigned frame)
+    {
+        Release(KEY_ESCAPE);
+        if (frame < kPauseOpenFrame || frame > kPauseOpenFrame + kPauseCloseFrames)
+            return false;
+        if (frame == kPauseOpenFrame || frame == kPauseOpenFrame + kPauseCloseFrames)
+            gInputManager.SetKey(KEY_ESCAPE, true);
+        if (frame == kPauseOpenFrame + kPauseShotFrames)
+            gEngine.replay.RequestShot("pause-menu");
+        return frame < kPauseOpenFrame + kPauseCloseFrames;
+    }
+
+    void Talk(unsigned frame)
+    {
+        Release(KEY_A);
+        Release(KEY_D);
+        ++talking;
+        if (talking == kDialogueShotFrames && !dialogueShot)
+        {
+            gEngine.replay.RequestShot("dialogue");
+            dialogueShot = true;
+        }
+        if (frame % kConfirmPeriod == 0)
+            gInputManager.SetKey(KEY_ENTER, true);
+    }
+
+    void Walk(unsigned frame, namePlayer::Player& player)
+    {
+        if (route == nullptr || next >= route->size() || player.frozen)
+        {
+            Release(KEY_A);
+            Release(KEY_D);
+            return;
+        }
+        const Vector3 at = player.position;
+        const float feet = at.y - kFeetBelowCentre;
+        const Waypoint& target = (*route)[next];
+        if (frame % kProgressPeriod == 0)
+            std::printf("autopilot: state %d frame %u at (%.1f, %.1f), heading for waypoint %zu (%.1f, %.1f)\n",
+                        currentState, frame, at.x, feet, next, target.x, target.feetY);
+        const float dx = target.x - at.x;
+        const bool high = target.feetY > feet + 1.5f;
+
+        if (player.onGround && std::fabs(dx) < kReachedX && !high)
+        {
+            ++next;
+            return;
+        }
+        int direction = dx > 0.0f ? 1 : -1;
+        if (target.move == Move::Climb && high)
+            direction = Climb(player);
+        else if (std::fabs(dx) < kReachedX)
+            direction = 0;
+        Hold(KEY_D, direction > 0);
+        Hold(KEY_A, direction < 0);
+
+        // Stuck against a step or an enemy: jump.
+        stuck = std::fabs(at.x - lastX) < 0.02f && direction != 0 ? stuck + 1 : 0;
+        lastX = at.x;
+        if (player.onGround)
+            jumped = 0;
+        const bool wantsHeight = high && std::fabs(dx) < kJumpReachX;
+        if (player.onGround && (wantsHeight || stuck > kStuckFrames))
+            Jump();
+        else if (!player.onGround && jumped == 1 && player.velocity.y < 0.0f && (high || stuck > kStuckFrames))
+            Jump();
+        if (EnemyNear(at) && frame % 8 == 0)
+            gInputManager.SetKey(KEY_NUMPAD_4, true);
+    }
+
+    // Between two walls: jump, then spring off each wall in turn until the top is reached.
+    int Climb(namePlayer::Player& player)
+    {
+        if (player.onGround)
+            return climbDirection;
+        if (player.IsTouchingWall())
+        {
+            gInputManager.SetKey(KEY_SPACE, true);
+            climbDirection = -climbDirection;
+        }
+        return climbDirection;
+    }
+
+    void Jump()
+    {
+        gInputManager.SetKey(KEY_SPACE, true);
+        ++jumped;
+        stuck = 0;
+    }
+
+    static bool EnemyNear(const Vector3& at)
+    {
+        for (nameBaseObject::BaseObj* enemy : gGameStateManager.levelEnemies)
+        {
+            // The position itself: GetPosition would mark the enemy's transform for rebuilding, and
+            // the scripted player must change nothing the recording does not.
+            const Vector3& p = enemy->position;
+            if (std::fabs(p.x - at.x) < kEnemyReach && std::fabs(p.y - at.y) < kEnemyReach)
+                return true;
+        }
+        return false;
+    }
+
+    static void Hold(int key, bool down)
+    {
+        if (gInputManager.keys[key] != down)
+            gInputManager.SetKey(key, down);
+    }
+    static void Release(int key) { Hold(key, false); }
+
+    int lastState;
+    bool watchOnly;
+    int currentState = -1;
+    const std::vector<Waypoint>* route = nullptr;
+    std::size_t next = 0;
+    unsigned stuck = 0;
+    int jumped = 0;
+    unsigned talking = 0;
+    bool dialogueShot = false;
+    int climbDirection = 1;
+    float lastX = 0.0f;
+};
+}
+
+int main(int argc, char** argv)
+{
+    if (argc < 2)
+    {
+        std::fprintf(stderr, "usage: qrv_autopilot LAST_STATE [watch] (from a folder holding bin/)\n");
+        return 2;
+    }
+    Autopilot pilot(std::atoi(argv[1]), argc > 2 && std::string(argv[2]) == "watch");
+
+    gEngine.ReadConfigFile(gEngine.configPath);
+    gEngine.RegisterManagers();
+    gGameStateManager.onStateEntered = [](GameStateId id) { gPlayerData.Saved_Level = static_cast<unsigned>(id); };
+    gEngine.StartUpAll();
+    gEngine.ApplyRunSettings();
+    gEngine.replay.driver = [&pilot](unsigned frame) { pilot.Frame(frame); };
+    gEngine.RunGameStateLoop([] { gEngine.RunFrame(); });
+    gEngine.ShutDownAll();
+    platform::ShutDownPlatform();
+    return 0;
+}
