@@ -42,9 +42,14 @@ BossHealthBar::~BossHealthBar()
 
 void BossHealthBar::Show()
 {
+    SetAlpha(1.0f);
+}
+
+void BossHealthBar::SetAlpha(float alpha)
+{
     for (PlayerHUD::ObjectHUD* piece :
          {hud.baseHUD, hud.healthHUD3, hud.healthHUD2, hud.healthHUD, hud.baseLogoHUD, hud.logoHUD})
-        piece->alpha = 1.0f;
+        piece->alpha = alpha;
 }
 
 void BossHealthBar::SetHealthFraction(float fraction)

@@ -20,6 +20,8 @@ public:
 
     // Every piece back to full alpha; the bar's fade then starts over.
     void Show();
+    // Every piece at the given alpha (0 hides the bar until the next Show).
+    void SetAlpha(float alpha);
     void SetHealthFraction(float fraction);
 
     PlayerHUD::PlayerHUD hud;

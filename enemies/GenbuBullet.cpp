@@ -19,15 +19,13 @@ namespace
 {
 constexpr const char* kParticleTemplate = "GenbuBulletParticle";
 constexpr unsigned kEmitterRing = 200;   // particles
-constexpr float kStopSteeringRange = 10.0f; // units from the target
 constexpr float kEpsilon = 1.1920929e-7f;
 constexpr float kTwoPi = 6.2831855f;
 constexpr unsigned kHitTint = 0xFF7373;
-
-// The flight's numbers in the bullet's work members.
-constexpr int kHomingTime = 0;
-constexpr int kHomingSpeed = 1;
-constexpr int kLifetime = 2;
+constexpr float kBurstSpeedLow = 5.0f; // units per second
+constexpr float kBurstSpeedHigh = 10.2f;
+constexpr float kTrailSpeedLow = 0.0f;
+constexpr float kTrailSpeedHigh = 0.2f;
 
 ParticleConfig SparkSettings(float speedLow, float speedHigh)
 {
@@ -66,15 +64,29 @@ ParticleConfig SparkSettings(float speedLow, float speedHigh)
     return c;
 }
 
-Emitter* CreateSparks(Bullet& b, float speedLow, float speedHigh)
+}
+
+ParticleConfig HomingBurstSettings()
+{
+    return SparkSettings(kBurstSpeedLow, kBurstSpeedHigh);
+}
+
+ParticleConfig HomingTrailSettings()
+{
+    return SparkSettings(kTrailSpeedLow, kTrailSpeedHigh);
+}
+
+Emitter* CreateHomingSparks(Bullet& b, const ParticleConfig& settings)
 {
     ParticleSystem& particles = gGraphicsManager.particles;
-    particles.GetSettings(kParticleTemplate) = SparkSettings(speedLow, speedHigh);
+    particles.GetSettings(kParticleTemplate) = settings;
     Emitter* emitter = particles.CreateEmitter(kParticleTemplate, kParticleTemplate, 0.0f, 0.0f, 0.0f, kEmitterRing);
     emitter->attachedObject = &b;
     return emitter;
 }
 
+namespace
+{
 void ChaseEnter(Bullet& b)
 {
     b.deathTimer = 0.0f;
@@ -94,19 +106,21 @@ void ChaseUpdate(Bullet& b)
     const Vector3 target = b.homingTarget ? *b.homingTarget->GetPosition() : b.workVector[0];
     const float dx = target.x - b.position.x;
     const float dy = target.y - b.position.y;
-    if (std::sqrt(dx * dx + dy * dy) < kStopSteeringRange)
+    if (std::sqrt(dx * dx + dy * dy) < kHomingStopRange)
         b.workFlag = false;
     b.velocity = SteerTowards(b.position, b.velocity, target, b.deathTimer, b.workValue[kHomingTime],
                               b.workValue[kHomingSpeed]);
 }
 
-void ChaseExit(Bullet& b)
+}
+
+void HomingChaseExit(Bullet& b)
 {
     if (b.emitter)
         b.emitter->emitting = false;
 }
 
-void DeathEnter(Bullet& b)
+void HomingDeathEnter(Bullet& b)
 {
     if (b.emitter2)
     {
@@ -121,13 +135,12 @@ void DeathEnter(Bullet& b)
     b.ready = true;
 }
 
-void DeathExit(Bullet& b)
+void HomingDeathExit(Bullet& b)
 {
     b.SetFlag(HIDDEN, false);
 }
 
-// A touch ends the flight; it hurts unless the hero is dashing (and still standing).
-bool HasHitPlayer(Bullet& b)
+bool HasHomingHitPlayer(Bullet& b)
 {
     for (nameCollMesh::CollMesh_Base* contact : b.circle->GetContactsByName("Vesker", COLLISION_GROUP::BULLET))
     {
@@ -142,7 +155,7 @@ bool HasHitPlayer(Bullet& b)
     return false;
 }
 
-bool HasExpired(Bullet& b)
+bool HasHomingExpired(Bullet& b)
 {
     if (b.deathTimer <= b.workValue[kLifetime])
         return false;
@@ -151,20 +164,22 @@ bool HasExpired(Bullet& b)
     return true;
 }
 
+namespace
+{
 void SetUpGenbuBullet(Bullet& b)
 {
     auto* machine = b.stateMachine;
-    machine->AddState("ChaseState", &ChaseEnter, &ChaseUpdate, &ChaseExit);
-    machine->AddState("DeathState", &DeathEnter, nullptr, &DeathExit);
+    machine->AddState("ChaseState", &ChaseEnter, &ChaseUpdate, &HomingChaseExit);
+    machine->AddState("DeathState", &HomingDeathEnter, nullptr, &HomingDeathExit);
     auto* chase = machine->GetState("ChaseState");
     chase->AddTransition("DeathState", &Bullet::IsDone);
-    chase->AddTransition("DeathState", &HasHitPlayer);
-    chase->AddTransition("DeathState", &HasExpired);
+    chase->AddTransition("DeathState", &HasHomingHitPlayer);
+    chase->AddTransition("DeathState", &HasHomingExpired);
     machine->GetState("DeathState")->AddTransition("ChaseState", &Bullet::IsReadyToFire);
     machine->SetInitialState("DeathState");
     // Both from the one template: the burst's values first, then the trail's.
-    b.emitter2 = CreateSparks(b, 5.0f, 10.2f);
-    b.emitter = CreateSparks(b, 0.0f, 0.2f);
+    b.emitter2 = CreateHomingSparks(b, HomingBurstSettings());
+    b.emitter = CreateHomingSparks(b, HomingTrailSettings());
 }
 
 const bool registeredBullet = RegisterBulletKind("GenbuBullet", &SetUpGenbuBullet);
@@ -175,7 +190,8 @@ Vector3 SteerTowards(const Vector3& position, const Vector3& velocity, const Vec
                      float homingTime, float speed)
 {
     const Vector3 d(target.x - position.x, target.y - position.y, target.z - position.z);
-    const float k = std::min(flightTime, homingTime) / homingTime;
+    // No homing time turns the course fully at once instead of dividing by zero.
+    const float k = homingTime > 0.0f ? std::min(flightTime, homingTime) / homingTime : 1.0f;
     const Vector3 blended(d.x * k + velocity.x * (1.0f - k), d.y * k + velocity.y * (1.0f - k),
                           d.z * k + velocity.z * (1.0f - k));
     const float length = std::sqrt(blended.x * blended.x + blended.y * blended.y);

@@ -41,5 +41,9 @@ void GenerateCityArt(Output& out);
 void GenerateCityEffects(Output& out);
 void GenerateCitySounds(Output& out);
 void GenerateEndingArt(Output& out);
+void GenerateCityBossRecords(Output& out);
+void GenerateCityBossSounds(Output& out);
+void GenerateEyeBossArt(Output& out);
+void GenerateKurokageArt(Output& out);
 
 } // namespace assetgen

@@ -42,6 +42,10 @@ int main(int argc, char** argv)
     assetgen::GenerateCityEffects(out);
     assetgen::GenerateCitySounds(out);
     assetgen::GenerateEndingArt(out);
+    assetgen::GenerateCityBossRecords(out);
+    assetgen::GenerateCityBossSounds(out);
+    assetgen::GenerateEyeBossArt(out);
+    assetgen::GenerateKurokageArt(out);
     out.Finish();
     if (!out.Ok())
     {

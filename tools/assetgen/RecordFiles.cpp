@@ -86,6 +86,7 @@ const std::vector<Kind>& Kinds()
         {"Statue", 35, {{"Defense", 3}, {"Health", 2}, {"Revive", 1}}},
         {"Genbu", 150, {{"Revive", 2}, {"Health", 2}}},
         {"Namahage", 250, {{"Revive", 2}, {"Attack", 2}}},
+        {"Kurokage", 0, {{"Health", 3}, {"Attack", 2}, {"Defense", 2}}},
     };
     return kinds;
 }
