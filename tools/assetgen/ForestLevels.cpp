@@ -72,13 +72,15 @@ const std::vector<Map>& Maps()
          {-62.0f, 39.77f},
          false,
          {}},
-        // The arena: one clearing with a branch under the boss's head, the only way to reach it.
+        // The arena: one clearing with a branch under the demon's head, the surest way to reach it and
+        // high enough to stay clear of its shockwaves, climbed from the ledge beside it. The hero comes
+        // in from the right, beyond the demon's reach.
         {"namahageForest4",
          {{-30.0f, -25.5f}, {115.0f, -25.5f}},
          40.0f,
-         {{24.0f, 52.0f, -6.0f}, {-18.0f, 0.0f, -13.0f}, {78.0f, 96.0f, -13.0f}},
+         {{24.0f, 52.0f, -2.0f}, {66.0f, 84.0f, -14.0f}, {-24.0f, -8.0f, -14.0f}},
          {},
-         {-14.0f, -25.5f},
+         {100.0f, -25.5f},
          false,
          {}},
     };
