@@ -9,6 +9,7 @@
 #include "graphics/GraphicsManager.h"
 #include "levels/CityLevels.h"
 #include "levels/LevelWorld.h"
+#include "player/Player.h"
 #include "player/PlayerData.h"
 
 namespace
@@ -205,4 +206,42 @@ TEST_F(CityLevelsTest, TheWalkAfterTheFightKeepsTheHerosHealthUnlessHeDied)
         Free(GS_CITY_BOSS2);
     }
     Unload(GS_CITY_BOSS2);
+}
+
+TEST_F(CityLevelsTest, TheLairFillsTheHerosHealthAndShowsTheEyeFromTwoToFiveSecondsBeforeLettingHimGo)
+{
+    Load(GS_CITY_BOSS1);
+    for (int entry = 0; entry < 2; ++entry) // a restart plays the whole intro again
+    {
+        SCOPED_TRACE(entry);
+        gPlayerData.CurrHealth = 35.0f;
+        Init(GS_CITY_BOSS1);
+        EXPECT_FLOAT_EQ(gPlayerData.CurrHealth, gPlayerData.MaxHealth);
+        namePlayer::Player* hero = gGameStateManager.player;
+        ASSERT_NE(hero, nullptr);
+        EXPECT_TRUE(hero->frozen);
+        gTimeManager.deltaTime = 0.125; // eight frames a second, exactly
+        Camera::Camera& camera = TheCamera();
+        const auto followedAfter = [&](int frames) {
+            for (int i = 0; i < frames; ++i)
+                Update(GS_CITY_BOSS1);
+            return camera.followed;
+        };
+        nameGameObj::GameObj* beforeTwo = followedAfter(15);
+        nameGameObj::GameObj* atTwo = followedAfter(1);
+        EXPECT_NE(atTwo, beforeTwo);
+        EXPECT_NE(atTwo, static_cast<nameGameObj::GameObj*>(hero));
+        EXPECT_TRUE(hero->frozen);
+        EXPECT_EQ(followedAfter(23), atTwo);
+        EXPECT_EQ(followedAfter(1), static_cast<nameGameObj::GameObj*>(hero));
+        EXPECT_FALSE(hero->frozen);
+        followedAfter(38); // the frame that lets the hero go counts towards these five seconds
+        EXPECT_FALSE(gGameStateManager.bossIntroDone);
+        followedAfter(1);
+        EXPECT_TRUE(gGameStateManager.bossIntroDone);
+        Free(GS_CITY_BOSS1);
+        EXPECT_FALSE(gGameStateManager.bossIntroDone);
+        ResetScene();
+    }
+    Unload(GS_CITY_BOSS1);
 }
