@@ -12,13 +12,6 @@ namespace assetgen
 namespace
 {
 
-Samples Finish(Samples s, float peak)
-{
-    Normalise(s, peak);
-    Declick(s, 0.004f);
-    return s;
-}
-
 Samples Roar()
 {
     // A growl: a low saw wobbling in pitch through a closing filter, with breath on top.
@@ -33,7 +26,7 @@ Samples Roar()
                Envelope(t, 0.08f, 0.3f, 0.8f, 0.5f, 1.4f);
     }
     MixInto(s, Swish(1.2f, 900.0f, 300.0f, 151, 0.8f), 0, 0.4f);
-    return Finish(s, 0.9f);
+    return FinishEffect(s, 0.9f);
 }
 
 Samples BulletFan()
@@ -42,7 +35,7 @@ Samples BulletFan()
     for (int k = 0; k < 3; ++k)
         MixInto(s, Glide(0.25f, 900.0f + 200.0f * k, 1800.0f + 300.0f * k, 0.08f, Sine), size_t(k * 0.06f * kSampleRate),
                 0.3f);
-    return Finish(s, 0.75f);
+    return FinishEffect(s, 0.75f);
 }
 
 Samples Beam()
@@ -56,7 +49,7 @@ Samples Beam()
         const float hum = Saw(110.0f * t) * 0.5f + Sine(220.0f * t + 0.1f * std::sin(t * 40.0f));
         s[i] = (hum + 0.3f * crackle.Next()) * Envelope(t, 0.05f, 0.2f, 0.8f, 0.3f, 2.0f);
     }
-    return Finish(s, 0.7f);
+    return FinishEffect(s, 0.7f);
 }
 
 Samples Buzz()
@@ -70,21 +63,21 @@ Samples Buzz()
     Svf soften;
     for (float& v : s)
         v = soften.Step(v, 1200.0f, 1.0f).low;
-    return Finish(s, 0.5f);
+    return FinishEffect(s, 0.5f);
 }
 
 Samples LeecherDeath()
 {
     Samples s = Glide(0.4f, 700.0f, 120.0f, 0.15f, Sine);
     MixInto(s, Swish(0.3f, 1800.0f, 300.0f, 261, 0.6f), 0, 0.6f);
-    return Finish(s, 0.7f);
+    return FinishEffect(s, 0.7f);
 }
 
 Samples MiniShot()
 {
     Samples s = Glide(0.18f, 1300.0f, 500.0f, 0.06f, Sine);
     MixInto(s, Swish(0.12f, 3000.0f, 1200.0f, 1101, 1.0f), 0, 0.3f);
-    return Finish(s, 0.6f);
+    return FinishEffect(s, 0.6f);
 }
 
 // A looping track of chords: a pad, a bass pulse on every beat and a short melody figure, bars of
