@@ -38,8 +38,8 @@ void WriteEyeShotRecord(Output& out)
     out.WriteText("data/bullet_data/EyeHomingBullet.json", RecordJson("BulletInfo", keys));
 }
 
-// The eye: a few copies of its picture that swell in and fade out in turn, so it breathes. Its high
-// scale is the size the eye is drawn at.
+// The eye: a few copies of its picture that fade in and out in turn, so it shimmers and leaves a
+// short trail when it moves. Its high scale is the size the eye is drawn at.
 ParticleEffect EyeCloud()
 {
     ParticleEffect e{};
@@ -51,22 +51,19 @@ ParticleEffect EyeCloud()
     e.blend = 0;
     e.modulation = 0xFFFFFF;
     e.perTick = 1;
-    e.timePerTick = 0.35f;
-    e.lifeTime = 1.4f;
-    e.scaleOut = true;
-    e.scaleOutType = 0;
-    e.scaleOutDur = 1.4f;
+    e.timePerTick = 0.12f;
+    e.lifeTime = 0.6f;
     e.scaleLow = 11.0f;
     e.scaleHigh = 11.5f;
     e.scaleRate = 1.0f;
     e.fadeIn = true;
-    e.fadeInDur = 0.35f;
-    e.fadeInRate = 3.0f;
+    e.fadeInDur = 0.15f;
+    e.fadeInRate = 8.0f;
     e.fadeOut = true;
-    e.fadeOutDur = 0.7f;
-    e.fadeOutRate = 1.5f;
+    e.fadeOutDur = 0.3f;
+    e.fadeOutRate = 4.0f;
     e.opacityMin = 0.0f;
-    e.opacityMax = 0.85f;
+    e.opacityMax = 0.9f;
     e.opacityStart = 0.0f;
     return e;
 }
