@@ -164,9 +164,15 @@ void Head(Canvas& c, const Mapper& m, const TurtlePose& p)
                    RadialGradient(m.Px(head + Point{0, 2}), m.Len(7.0f), Shade(skin, 1.3f), Shade(skin, 0.85f)),
                    kOutline, m.Len(0.45f));
     // Brow ridge and horn nubs, the eye beneath.
-    c.FillOutlined(Capsule(m.Px(head + Rotate(Point{-1.0f, 3.6f}, lift)), m.Px(head + Rotate(Point{4.0f, 3.0f}, lift)),
-                           m.Len(1.0f)),
-                   Aged(kShellDark, p), kOutline, m.Len(0.35f));
+    // A heavy brow slanting down to the snout: the old turtle glowers.
+    c.FillOutlined(TaperedCapsule(m.Px(head + Rotate(Point{-0.5f, 4.2f}, lift)),
+                                  m.Px(head + Rotate(Point{4.6f, 2.6f}, lift)), m.Len(0.9f), m.Len(0.4f)),
+                   Aged(kShellDark, p), kOutline, m.Len(0.3f));
+    c.Fill(Circle(m.Px(head + Rotate(Point{7.2f, 1.6f}, lift)), m.Len(0.35f)), kOutline); // nostril
+    if (p.mouth <= 0.02f)
+        c.Fill(Capsule(m.Px(head + Rotate(Point{2.5f, -1.4f}, lift)), m.Px(head + Rotate(Point{7.4f, -0.6f}, lift)),
+                       m.Len(0.22f)),
+               kOutline);
     const Point eye = head + Rotate(Point{3.0f, 1.5f}, lift);
     if (p.eyes > 0.1f)
     {
@@ -237,8 +243,9 @@ void DrawTurtle(Canvas& cell, const TurtlePose& p, float cellUnits)
     Leg(cell, m, p, -19.0f, p.step, true);
     Tail(cell, m, p);
     Belly(cell, m, p);
-    Head(cell, m, p);
     Shell(cell, m, p);
+    // The head and neck reach out in front of the shell's rim.
+    Head(cell, m, p);
     Leg(cell, m, p, 16.0f, p.step, false);
     Leg(cell, m, p, -14.0f, -p.step, false);
 }
