@@ -39,8 +39,8 @@ struct LevelLayout
     SoundIndex music = 0;
 };
 
-// The building half of Init. hideDebugAfterFiles also hides the collision debug sprites before and
-// after the level files (some levels leave them as the previous state left them). Returns whether
+// The building half of Init. With hideCollisionDebug the collision debug sprites are hidden before
+// and after the level files (some levels leave them as the previous state left them). Returns whether
 // the level has its player: a props file without the player's entry is reported, and the level then
 // runs without the steps that need the player (health, triggers, release).
 bool BuildLevel(const LevelLayout& layout, bool hideCollisionDebug);

@@ -5,21 +5,9 @@
 # The screenshots the recordings ask for land in the artifacts folder, under campaign/.
 # Arguments: GAME, SOURCE (the repository), RUN_DIR (a scratch folder), ARTIFACTS, FIRST_STATE,
 # EXPECTED (the states in order, separated by commas), SHOTS (screenshot names that must exist, by commas).
-file(REMOVE_RECURSE "${RUN_DIR}")
-file(MAKE_DIRECTORY "${RUN_DIR}/bin/data")
-file(GLOB bin_entries RELATIVE "${SOURCE}/bin" "${SOURCE}/bin/*")
-foreach(entry ${bin_entries})
-  if(NOT entry STREQUAL "data")
-    file(CREATE_LINK "${SOURCE}/bin/${entry}" "${RUN_DIR}/bin/${entry}" SYMBOLIC)
-  endif()
-endforeach()
-# The data folder is copied, not linked: the run writes its own save file.
-file(GLOB data_entries RELATIVE "${SOURCE}/bin/data" "${SOURCE}/bin/data/*")
-foreach(entry ${data_entries})
-  if(NOT entry STREQUAL "config.txt")
-    file(COPY "${SOURCE}/bin/data/${entry}" DESTINATION "${RUN_DIR}/bin/data")
-  endif()
-endforeach()
+include("${CMAKE_CURRENT_LIST_DIR}/../support/RunFolder.cmake")
+# The data is copied, not linked: the run writes its own save file.
+make_run_folder("${SOURCE}" "${RUN_DIR}" TRUE)
 set(shots "${ARTIFACTS}/campaign")
 file(REMOVE_RECURSE "${shots}")
 file(MAKE_DIRECTORY "${shots}")

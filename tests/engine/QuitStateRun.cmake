@@ -3,20 +3,8 @@
 # since the start-up splash is part of starting the managers. The run folder mirrors bin/ through
 # links, with its own config.
 # Arguments: GAME (the executable), SOURCE (the repository), RUN_DIR (a scratch folder).
-file(REMOVE_RECURSE "${RUN_DIR}")
-file(MAKE_DIRECTORY "${RUN_DIR}/bin/data")
-file(GLOB bin_entries RELATIVE "${SOURCE}/bin" "${SOURCE}/bin/*")
-foreach(entry ${bin_entries})
-  if(NOT entry STREQUAL "data")
-    file(CREATE_LINK "${SOURCE}/bin/${entry}" "${RUN_DIR}/bin/${entry}" SYMBOLIC)
-  endif()
-endforeach()
-file(GLOB data_entries RELATIVE "${SOURCE}/bin/data" "${SOURCE}/bin/data/*")
-foreach(entry ${data_entries})
-  if(NOT entry STREQUAL "config.txt")
-    file(CREATE_LINK "${SOURCE}/bin/data/${entry}" "${RUN_DIR}/bin/data/${entry}" SYMBOLIC)
-  endif()
-endforeach()
+include("${CMAKE_CURRENT_LIST_DIR}/../support/RunFolder.cmake")
+make_run_folder("${SOURCE}" "${RUN_DIR}" FALSE)
 file(READ "${SOURCE}/bin/data/config.txt" config)
 string(REGEX REPLACE "gameState[ \t]+[0-9]+" "gameState 27" config "${config}")
 file(WRITE "${RUN_DIR}/bin/data/config.txt" "${config}")
