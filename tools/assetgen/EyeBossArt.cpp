@@ -2,9 +2,9 @@
 // laser's beam (59), a star shot striking the ground (60). Drawn in the hero's style: dark ink
 // outlines, parts lit from above.
 //
-// The eye's cell stands for its whole 11.5-unit quad: a bloodshot ball with a glowing violet iris and
-// no pupil of its own; its particle cloud is drawn from this picture too. "idle" 0-3 pulses the veins
-// and the iris.
+// The eye's picture stands for its whole 11.5-unit quad: a bloodshot ball with a glowing violet iris
+// and no pupil of its own; its particle cloud is drawn from this picture too. The pupil's 10-unit quad
+// holds a slit that fits in the iris.
 // The beam's cell is the 280 x 12.25 quad the laser fires: its source flares at the left end (the
 // game mirrors it so the source sits at the eye, on the right). "idle" is an empty frame, "fastBeam"
 // 1-6 flashes across and dies.
@@ -79,9 +79,9 @@ void DrawPupil(Canvas& c)
 {
     const float w = float(c.Width());
     const Point centre{w * 0.5f, w * 0.5f};
-    c.FillOutlined(Ellipse(centre, w * 0.13f, w * 0.3f), RadialGradient(centre, w * 0.3f, Rgb(0x1A0010), Rgb(0x000000)),
-                   Rgb(0x5A1070), w * 0.02f);
-    c.Fill(Circle(Point{centre.x - w * 0.04f, centre.y - w * 0.14f}, w * 0.035f), Rgb(0xFFFFFF, 0.9f));
+    c.FillOutlined(Ellipse(centre, w * 0.07f, w * 0.17f), RadialGradient(centre, w * 0.17f, Rgb(0x1A0010), Rgb(0x000000)),
+                   Rgb(0x5A1070), w * 0.015f);
+    c.Fill(Circle(Point{centre.x - w * 0.02f, centre.y - w * 0.08f}, w * 0.022f), Rgb(0xFFFFFF, 0.9f));
 }
 
 void DrawBeam(Canvas& c, float width, float brightness)
@@ -128,11 +128,10 @@ void DrawStarStrike(Canvas& c, float t)
 
 void WriteEye(Output& out)
 {
-    SpriteSheet sheet(48, "boss_eye.png", 256, 256, 2, 2);
-    for (int f = 0; f < 4; ++f)
-        sheet.AddFrame(0.15f, [f](Canvas& c) { DrawEye(c, 0.5f - 0.5f * std::cos(f * kPi / 2.0f)); });
-    sheet.AddAnimation("idle", 0, 3);
-    sheet.Write(out, SpriteDataPath("bossEye"));
+    // One frame: particles draw the whole picture, and the eye's cloud and the homing eyes' sparks
+    // are made of it.
+    WriteSingleFrame(out, 48, "boss_eye.png", SpriteDataPath("bossEye"), 256, 256,
+                     [](Canvas& c) { DrawEye(c, 0.5f); });
     WriteSingleFrame(out, 49, "boss_pupil.png", SpriteDataPath("bossPupil"), 64, 64, DrawPupil);
 }
 

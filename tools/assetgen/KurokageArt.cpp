@@ -26,7 +26,7 @@ namespace
 
 constexpr float kPi = 3.14159265358979f;
 constexpr float kCellUnits = 70.0f;
-constexpr int kCellPixels = 256;
+constexpr int kCellPixels = 384;
 constexpr float kBaseY = -32.0f;
 
 const Color kBody = Rgb(0x2C2238);
