@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "bosses/BossHealthBar.h"
+#include "bosses/BossLists.h"
 #include "bosses/Kurokage.h"
 #include "data/ParticleFile.h"
 #include "data/TypeRecords.h"
@@ -242,40 +243,27 @@ EyeBoss::~EyeBoss()
 
 void EyeBoss::Init()
 {
-    gGameObjectManager.AllObjects.push_back(this);
-    ListObject(this);
-    gGameObjectManager.MobileObjects.push_back(this);
-    listed = true;
+    ListBoss(this, listed);
 }
 
 void EyeBoss::Free()
 {
     ReleaseResources();
-    if (listed)
-    {
-        gGameObjectManager.MobileObjects.remove(this);
-        UnlistObject(this);
-        listed = false;
-    }
+    UnlistBoss(this, listed);
 }
 
 void EyeBoss::ReleaseResources()
 {
     ReleaseHitSparks();
     nameEnemyObj::ReleaseEmitter(eyeEmitter);
-    auto destroy = [](auto*& mesh) {
-        if (mesh)
-            DestroyCollMesh(mesh);
-        mesh = nullptr;
-    };
-    destroy(hurtCircle);
-    destroy(laserBox);
+    ReleaseMesh(hurtCircle);
+    ReleaseMesh(laserBox);
     for (int i = 0; i < kStarShots; ++i)
     {
         gTimeManager.StopTimer(&flightTimers[i]);
         gTimeManager.StopTimer(&lockTimers[i]);
         nameEnemyObj::ReleaseEmitter(lockOnEmitters[i]);
-        destroy(eyeShotBoxes[i]);
+        ReleaseMesh(eyeShotBoxes[i]);
     }
     for (Timer* timer : {&shotTimer, &laserChargeTimer, &starStepTimer})
         gTimeManager.StopTimer(timer);

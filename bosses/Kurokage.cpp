@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "bosses/BossLists.h"
 #include "data/ParticleFile.h"
 #include "enemies/EnemyObj.h"
 #include "engine/AnimationObj.h"
@@ -170,21 +171,13 @@ Kurokage::~Kurokage()
 
 void Kurokage::Init()
 {
-    gGameObjectManager.AllObjects.push_back(this);
-    ListObject(this);
-    gGameObjectManager.MobileObjects.push_back(this);
-    listed = true;
+    ListBoss(this, listed);
 }
 
 void Kurokage::Free()
 {
     ReleaseResources();
-    if (listed)
-    {
-        gGameObjectManager.MobileObjects.remove(this);
-        UnlistObject(this);
-        listed = false;
-    }
+    UnlistBoss(this, listed);
 }
 
 void Kurokage::ReleaseResources()
@@ -192,18 +185,13 @@ void Kurokage::ReleaseResources()
     ReleaseHitSparks();
     nameEnemyObj::ReleaseEmitter(shadowEmitter);
     nameEnemyObj::ReleaseEmitter(breakEmitter);
-    auto destroy = [](auto*& mesh) {
-        if (mesh)
-            DestroyCollMesh(mesh);
-        mesh = nullptr;
-    };
-    destroy(leftHand);
-    destroy(rightHand);
-    destroy(bodyCircle);
-    destroy(handBox);
-    destroy(wideBox);
+    ReleaseMesh(leftHand);
+    ReleaseMesh(rightHand);
+    ReleaseMesh(bodyCircle);
+    ReleaseMesh(handBox);
+    ReleaseMesh(wideBox);
     for (auto*& line : handLines)
-        destroy(line);
+        ReleaseMesh(line);
     if (stateMachine)
         gStateManager.DestroyStateMachine(stateMachine);
     stateMachine = nullptr;
