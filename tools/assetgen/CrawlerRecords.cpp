@@ -85,28 +85,16 @@ void WritePoisonEffects(Output& out)
     out.WriteText("data/particle_data/poisonGas.json", ParticleEffectJson(cloud));
 }
 
-float SawWave(float phase)
-{
-    return Saw(phase);
-}
-
-Samples Finished(Samples s, float peak)
-{
-    Normalise(s, peak);
-    Declick(s, 0.004f);
-    return s;
-}
-
 // A wet crunch and a falling screech.
 Samples CrawlerDeath()
 {
     Samples s = Swish(0.18f, 2600.0f, 500.0f, 201, 1.1f);
-    Samples screech = Glide(0.45f, 1400.0f, 380.0f, 0.16f, SawWave);
+    Samples screech = Glide(0.45f, 1400.0f, 380.0f, 0.16f, Saw);
     Svf soften;
     for (float& v : screech)
         v = soften.Step(v, 2200.0f, 0.9f).low;
     MixInto(s, screech, size_t(0.05f * kSampleRate), 0.7f);
-    return Finished(s, 0.8f);
+    return FinishEffect(s, 0.8f);
 }
 
 // The claw's sweep through the air.
@@ -114,7 +102,7 @@ Samples ClawSwipe()
 {
     Samples s = Swish(0.16f, 4200.0f, 1300.0f, 221, 0.9f);
     MixInto(s, Glide(0.06f, 300.0f, 140.0f, 0.02f, Sine), size_t(0.1f * kSampleRate), 0.6f);
-    return Finished(s, 0.65f);
+    return FinishEffect(s, 0.65f);
 }
 
 // A body filling with gas: bubbles rising in pitch for as long as it swells.
@@ -128,7 +116,7 @@ Samples Swelling()
         MixInto(s, Glide(0.09f, pitch, pitch * 1.8f, 0.03f, Sine), size_t(at * kSampleRate), 0.5f + 0.03f * i);
     }
     MixInto(s, Swish(1.6f, 300.0f, 900.0f, 501, 1.5f), 0, 0.25f);
-    return Finished(s, 0.7f);
+    return FinishEffect(s, 0.7f);
 }
 
 } // namespace
