@@ -1,6 +1,5 @@
 // Gravenger: a Scanvenger while alive, but its body stays where it fell, swells purple, bursts and
 // leaves a poison cloud that hurts the player standing in it several times a second.
-#include "data/ParticleFile.h"
 #include "enemies/Enemy.h"
 #include "engine/CollisionGroup.h"
 #include "engine/CollisionManager.h"
@@ -9,7 +8,6 @@
 #include "engine/ProcessManager.h"
 #include "engine/TimeManager.h"
 #include "graphics/Emitter.h"
-#include "graphics/GraphicsManager.h"
 #include "player/Player.h"
 
 namespace nameEnemy
@@ -34,17 +32,6 @@ constexpr const char* kCloudFile = "./bin/data/particle_data/poisonGas.json";
 float FrameTime()
 {
     return static_cast<float>(gTimeManager.deltaTime);
-}
-
-Emitter* MakePoisonEmitter(Enemy& enemy, const char* name, const char* file)
-{
-    ParticleConfig config;
-    LoadParticleData(file, config);
-    ParticleSystem& particles = gGraphicsManager.particles;
-    particles.GetSettings(name) = config;
-    Emitter* emitter = particles.CreateEmitter(name, name, 0.0f, 0.0f, 0.0f, kPoisonRing);
-    emitter->attachedObject = &enemy;
-    return emitter;
 }
 
 void SwitchOff(Emitter* emitter)
@@ -160,8 +147,8 @@ void SetUpGravenger(Enemy& enemy)
     enemy.CreateBodyBox(Vector3(), kCloudHalfExtents);
     enemy.RegisterMeshes();
     enemy.BuildGenericTable(&GravengerDeathEnter, &GravengerDeathUpdate);
-    enemy.kindEmitter1 = MakePoisonEmitter(enemy, kBurstName, kBurstFile);
-    enemy.kindEmitter2 = MakePoisonEmitter(enemy, kCloudName, kCloudFile);
+    enemy.kindEmitter1 = nameEnemyObj::CreateEmitterFromFile(&enemy, kBurstName, kBurstFile, kPoisonRing);
+    enemy.kindEmitter2 = nameEnemyObj::CreateEmitterFromFile(&enemy, kCloudName, kCloudFile, kPoisonRing);
 }
 
 const bool registered = RegisterEnemyKind("Gravenger", &SetUpGravenger);
