@@ -61,12 +61,8 @@ void EditorTweakBarsClose()
 
 void EditorFadeIn()
 {
-    nameSceneManager::SceneManager& scene = gSceneManager;
-    if (!scene.fadeScreen)
-        return;
-    scene.fadeScreen->alpha = 1.0f;
-    gProcessManager.AddTween(0.0f, kFadeInSpeed, &scene.fadeScreen->alpha, false, false, scene.loadingHiddenCallback);
-    gProcessManager.AddTween(0.0f, kFadeInSpeed, &scene.loadingText.alpha, false, false);
+    if (gSceneManager.fadeScreen)
+        gSceneManager.FadeInFromBlack(kFadeInSpeed);
 }
 
 void EditorDebugKeys(bool withSwitchKeys)

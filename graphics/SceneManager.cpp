@@ -232,6 +232,20 @@ void SceneManager::FadeToState(int state, float rate)
     gProcessManager.AddTween(1.0f, stateFadeRate, &loadingText.alpha, false, false);
 }
 
+void SceneManager::FadeInFromBlack(float rate)
+{
+    fadeScreen->alpha = 1.0f;
+    gProcessManager.AddTween(0.0f, rate, &fadeScreen->alpha, false, false, loadingHiddenCallback);
+    gProcessManager.AddTween(0.0f, rate, &loadingText.alpha, false, false);
+}
+
+void SceneManager::RestoreMasterVolume(float rate)
+{
+    nameSoundManager::SoundManager::VolumeControl& master = gSoundManager.masterVolume;
+    if (!gSoundManager.masterMuted)
+        gProcessManager.AddTween(master.setting, rate, &master.volume, false, false);
+}
+
 void SceneManager::KeepStateFadeRunning()
 {
     if (!fadingToState)

@@ -74,6 +74,11 @@ public:
     void ApplyStateChange(void* stateId);
     // Fades to black without a state change (0 means 1).
     void FadeToBlack(float rate);
+    // Lifts the black screen and the LOADING text from opaque at rate (alpha per second of real
+    // time); the loading-hidden callback runs once the screen is clear.
+    void FadeInFromBlack(float rate);
+    // Brings the master volume back up to its setting at rate per second, unless it is muted.
+    void RestoreMasterVolume(float rate);
     void ShowAreaTitle(const std::string& name, unsigned colour);
     // Mode 1 only brings the bars in; any other mode opens the dialogue box once they are in.
     void ShowCinematicBars(int mode);

@@ -98,9 +98,7 @@ void ChangeMusicAfterTalk()
     if (!gGameStateManager.dialogueFinished || gLevel1Part5Timer <= kMusicChangeTime)
         return;
     StopMusic(kCutSceneMusic);
-    nameSoundManager::SoundManager::VolumeControl& master = gSoundManager.masterVolume;
-    if (!gSoundManager.masterMuted)
-        gProcessManager.AddTween(master.setting, kFadeInSpeed, &master.volume, false, false);
+    gSceneManager.RestoreMasterVolume(kFadeInSpeed);
     // The boss theme from its beginning, not from where the fight left it.
     if (Audio::Channel* channel = gSoundManager.channels[kBossMusic])
         channel->SetPosition(0);

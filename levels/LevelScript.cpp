@@ -133,17 +133,9 @@ EventCallback FadeToStateAction(GameStateId next)
 
 void FadeInLevel(SoundIndex music, bool fadeScreen, bool releasePlayer)
 {
-    nameSoundManager::SoundManager::VolumeControl& master = gSoundManager.masterVolume;
-    if (!gSoundManager.masterMuted)
-        gProcessManager.AddTween(master.setting, kFadeInSpeed, &master.volume, false, false);
+    gSceneManager.RestoreMasterVolume(kFadeInSpeed);
     if (fadeScreen)
-    {
-        nameSceneManager::SceneManager& scene = gSceneManager;
-        scene.fadeScreen->alpha = 1.0f;
-        gProcessManager.AddTween(0.0f, kFadeInSpeed, &scene.fadeScreen->alpha, false, false,
-                                 scene.loadingHiddenCallback);
-        gProcessManager.AddTween(0.0f, kFadeInSpeed, &scene.loadingText.alpha, false, false);
-    }
+        gSceneManager.FadeInFromBlack(kFadeInSpeed);
     gSoundManager.Play(music);
     if (releasePlayer && gGameStateManager.player != nullptr)
         gGameStateManager.player->frozen = false;

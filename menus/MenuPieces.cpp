@@ -66,13 +66,8 @@ void ChangeVolume(nameSoundManager::SoundManager::VolumeControl& control, bool& 
 
 void FadeInFromBlack()
 {
-    nameSceneManager::SceneManager& scene = gSceneManager;
-    scene.fadeScreen->alpha = 1.0f;
-    gProcessManager.AddTween(0.0f, kFadeInSpeed, &scene.fadeScreen->alpha, false, false, scene.loadingHiddenCallback);
-    gProcessManager.AddTween(0.0f, kFadeInSpeed, &scene.loadingText.alpha, false, false);
-    nameSoundManager::SoundManager::VolumeControl& master = gSoundManager.masterVolume;
-    if (!gSoundManager.masterMuted)
-        gProcessManager.AddTween(master.setting, kFadeInSpeed, &master.volume, false, false);
+    gSceneManager.FadeInFromBlack(kFadeInSpeed);
+    gSceneManager.RestoreMasterVolume(kFadeInSpeed);
 }
 
 void RemoveText(TextItem* item)
