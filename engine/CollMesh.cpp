@@ -15,7 +15,11 @@ using nameShapeClass::ShapeClass;
 namespace
 {
 constexpr float kLineSpriteThickness = 0.2f; // world units
-const char* const kNoObjectName = "No Object Attached";
+const std::string& NoObjectName()
+{
+    static const std::string name = "No Object Attached";
+    return name;
+}
 
 ShapeClass* CreateDebugSprite(const char* name, int type, const Vector3& position, const Vector3& scale,
                               float rotation, const char* idleAnimation)
@@ -89,9 +93,9 @@ Vector3 CollMesh_Base::GetObjectPosition() const
     return object ? object->position : Vector3();
 }
 
-std::string CollMesh_Base::GetObjectName() const
+const std::string& CollMesh_Base::GetObjectName() const
 {
-    return object ? object->name : kNoObjectName;
+    return object ? object->name : NoObjectName();
 }
 
 bool CollMesh_Base::IsCollidingWith(const std::string& name, unsigned group) const

@@ -45,8 +45,9 @@ public:
     virtual void OnCollided() = 0;
     virtual void OnIdle() = 0;
 
-    // "No Object Attached" without an object, so it matches no object's name.
-    std::string GetObjectName() const;
+    // "No Object Attached" without an object, so it matches no object's name. A reference, so the
+    // contact checks that run every frame copy no name.
+    const std::string& GetObjectName() const;
     // Some contact belongs to an object of exactly that name and is itself a member of group.
     bool IsCollidingWith(const std::string& name, unsigned group) const;
     // Copies of the contacts that are members of group, in contact order (a partner met in two
