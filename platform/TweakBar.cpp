@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 
+#include "platform/Clock.h"
 #include "platform/Events.h"
 #include "platform/FileDialog.h"
 #include "platform/TweakBarDefinition.h"
@@ -26,6 +27,8 @@ constexpr float kLabelShare = 0.48f;  // of a bar's width, for the names left of
 constexpr float kFontScales[] = {0.85f, 1.0f, 1.15f}; // fontsize 1, 2, 3
 constexpr float kDefaultBarWidth = 220.0f;
 constexpr float kDefaultBarHeight = 240.0f;
+constexpr float kFirstFrameSeconds = 1.0f / 60.0f;
+constexpr float kShortestFrameSeconds = 1.0e-6f; // the bars need time to move on between two draws
 
 struct Item
 {
@@ -81,6 +84,24 @@ std::string gLastError;
 // The pointer as the last pointer event placed it, in window pixels (see TweakBarDraw).
 bool gPointerSeen = false;
 ImVec2 gPointer;
+// The game clock's count at the last draw; 0 before the first.
+std::int64_t gLastDrawTicks = 0;
+
+// The bars keep the game's time, not the desktop's: on a fixed time step a slow frame must not turn a
+// key held for one frame into a repeat, nor split two quick clicks that make a double click.
+float SecondsSinceLastDraw()
+{
+    std::int64_t frequency = 0;
+    std::int64_t now = 0;
+    if (!GetClock().Frequency(frequency) || !GetClock().Counter(now))
+        return kFirstFrameSeconds;
+    const std::int64_t last = gLastDrawTicks;
+    gLastDrawTicks = now;
+    if (last == 0)
+        return kFirstFrameSeconds;
+    const auto seconds = static_cast<float>(static_cast<double>(now - last) / static_cast<double>(frequency));
+    return std::max(seconds, kShortestFrameSeconds);
+}
 
 void RememberPointer(const SDL_Event& event)
 {
@@ -502,6 +523,7 @@ bool TweakBarInit(std::string& error)
     gFontSize = 2;
     gLastError.clear();
     gPointerSeen = false;
+    gLastDrawTicks = 0;
     SetNativeEventHook(TweakBarHandleEvent);
     return true;
 }
@@ -533,6 +555,7 @@ bool TweakBarDraw(std::string& error)
     ImGui_ImplOpenGL3_NewFrame();
     ImGui_ImplSDL2_NewFrame();
     ImGuiIO& io = ImGui::GetIO();
+    io.DeltaTime = SecondsSinceLastDraw();
     // The backend asks the desktop where the pointer is, which it only answers for a window with
     // focus; the events' positions are what the game itself goes by.
     if (gPointerSeen)

@@ -1,7 +1,8 @@
 // The whole game run from one editor state under a display, driven by recorded input: pointer,
 // button, key and text events go through the game's own message pump at the frames the script names,
 // so the bars and the game read them as they read a person's.
-// The run ends after the last frame; every manager is then shut down as the game does it.
+// The run goes on a fixed time step and ends after the last frame; every manager is then shut down as
+// the game does it.
 #pragma once
 
 #include <SDL.h>
@@ -28,6 +29,7 @@ class InputScript
 public:
     static constexpr int kWidth = 1280;
     static constexpr int kHeight = 720;
+    static constexpr double kFrameSeconds = 1.0 / 60.0;
 
     InputScript& At(int frame, std::function<void()> act)
     {
@@ -107,10 +109,15 @@ public:
         gEngine.config["fullScreen"] = "0";
         gEngine.config["screenWidth"] = std::to_string(kWidth);
         gEngine.config["screenHeight"] = std::to_string(kHeight);
+        // Every frame lasts a sixtieth of a second however long it took, so a loaded machine sees
+        // the same run: no key held long enough to repeat, no two clicks too far apart to pair.
+        gEngine.config["fixedTimeStep"] = std::to_string(kFrameSeconds);
+        gEngine.config["frameCap"] = "0";
         gPlayerData.savePath = saveFile;
         gResourceManager.firstStartUp = false;
         gEngine.RegisterManagers();
         gEngine.StartUpAll();
+        gEngine.ApplyRunSettings();
         int frame = 0;
         gEngine.RunGameStateLoop([&] {
             auto due = steps_.find(frame);

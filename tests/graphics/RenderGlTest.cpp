@@ -1,10 +1,12 @@
 // Draws a small known scene through the whole frame (world layers into the scene target, the object
 // mask, both refract passes, the blur pass, the screen-fixed overlay, present) and checks the pixels.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <string>
-
-#include <gtest/gtest.h>
 
 #include "engine/Camera.h"
 #include "engine/Engine.h"
@@ -24,6 +26,8 @@ constexpr int kSquares = 90; // frame 0 red, frame 1 white
 constexpr int kRamp = 91;    // red rising from left to right over blue
 constexpr int kPush = 92;    // a mask pushing towards +u
 constexpr float kCameraX = 5.0f;
+constexpr Uint32 kWindowSettleMs = 20000; // a loaded display server can take its time over a resize
+constexpr Uint32 kSettlePollMs = 10;
 
 struct Rgb
 {
@@ -118,6 +122,20 @@ protected:
         gGraphicsManager.CaptureNextFrame(&image);
         gGraphicsManager.RenderFrame();
         return image;
+    }
+
+    // The display server resizes the window when it gets to it: its events are pumped and the device
+    // checked until the frame has the size wanted, or the bound has passed.
+    static void SettleWindow(const std::function<bool()>& settled)
+    {
+        const Uint32 start = SDL_GetTicks();
+        gGraphicsManager.CheckDevice();
+        while (!settled() && SDL_GetTicks() - start < kWindowSettleMs)
+        {
+            SDL_Delay(kSettlePollMs);
+            SDL_PumpEvents();
+            gGraphicsManager.CheckDevice();
+        }
     }
 
     TestSprite* green = nullptr;
@@ -236,12 +254,15 @@ TEST_F(RenderGlTest, TheFullScreenSwitchRebuildsTheTargetsAndComesBackToTheConfi
     const platform::Image before = Frame();
     gGraphicsManager.ToggleFullScreen();
     EXPECT_TRUE(gGraphicsManager.fullScreen);
-    gGraphicsManager.CheckDevice();
+    SettleWindow([] { return gGraphicsManager.screenSize.x > static_cast<float>(kWidth); });
     EXPECT_GT(gGraphicsManager.screenSize.x, static_cast<float>(kWidth)) << "the display is larger than the window";
     Frame();
     gGraphicsManager.ToggleFullScreen();
     EXPECT_FALSE(gGraphicsManager.fullScreen);
-    gGraphicsManager.CheckDevice(); // the window may settle on its size a moment later
+    SettleWindow([] {
+        return static_cast<int>(gGraphicsManager.screenSize.x) == kWidth &&
+               static_cast<int>(gGraphicsManager.screenSize.y) == kHeight;
+    });
     EXPECT_EQ(static_cast<int>(gGraphicsManager.screenSize.x), kWidth);
     EXPECT_EQ(static_cast<int>(gGraphicsManager.screenSize.y), kHeight);
     EXPECT_EQ(gGraphicsManager.sceneTarget.width, kWidth);

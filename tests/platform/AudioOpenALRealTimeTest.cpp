@@ -13,7 +13,7 @@ namespace
 {
 constexpr int kRate = 44100;
 
-class AudioOpenALTest : public ::testing::Test
+class AudioOpenALRealTimeTest : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -56,7 +56,7 @@ protected:
     std::string folder;
 };
 
-TEST_F(AudioOpenALTest, PausedStreamKeepsItsPlaceAndResumesFromIt)
+TEST_F(AudioOpenALRealTimeTest, PausedStreamKeepsItsPlaceAndResumesFromIt)
 {
     Audio::Channel* channel = PlayTone(3.0, 0);
     Wait(1.0); // several pieces heard and refilled
@@ -75,7 +75,7 @@ TEST_F(AudioOpenALTest, PausedStreamKeepsItsPlaceAndResumesFromIt)
     EXPECT_LT(channel->GetPosition(), 100u);
 }
 
-TEST_F(AudioOpenALTest, StreamRepeatsAsOftenAsItsLoopCountThenWaitsAtItsStart)
+TEST_F(AudioOpenALRealTimeTest, StreamRepeatsAsOftenAsItsLoopCountThenWaitsAtItsStart)
 {
     // Half a second fits in the queue whole, so the repeat is decoded before the first pass ends.
     Audio::Channel* channel = PlayTone(0.5, 1);
