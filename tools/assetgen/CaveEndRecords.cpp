@@ -14,40 +14,6 @@ namespace assetgen
 namespace
 {
 
-struct BulletRecord
-{
-    const char* name;
-    int texture;
-    float scale;
-    float hitDamage;
-    float radius;
-    float impactX;
-    float impactY;
-};
-
-void WriteBullet(Output& out, const BulletRecord& b)
-{
-    const RecordKeys keys = {
-        {"GameObjType", "9"},
-        {"TextureType", std::to_string(b.texture)},
-        {"LayerType", "5"},
-        {"Rotation", "0.0"},
-        {"Position", XyJson(0, 0)},
-        {"Scale", XyJson(b.scale, b.scale)},
-        {"ImpactOnPlayer", XyJson(b.impactX, b.impactY)},
-        {"HitDamage", Num(b.hitDamage)},
-        {"Health", "1.0"},
-        {"MoveDirection", "1"},
-        {"Range", "0.0"},
-        {"BulletSpeed", "0.0"},
-        {"CirclePos", XyJson(0, 0)},
-        {"CircleRadius", Num(b.radius)},
-        {"Destroyable", "false"},
-        {"Name", QuotedJson(b.name)},
-    };
-    out.WriteText(std::string("data/bullet_data/") + b.name + ".json", RecordJson("BulletInfo", keys));
-}
-
 void WriteEnemiesAndShots(Output& out)
 {
     // The Leecher flies at up to Speed + 20 when it homes; its random drifts add up to Speed more.
@@ -56,9 +22,10 @@ void WriteEnemiesAndShots(Output& out)
     // The MiniGenbu's feet stand on y - 3.8 of its 16-unit picture; the detect circle is its close range.
     WriteEnemyRecord(out, {"MiniGenbu", 24, {16.0f, -3.0f, 1.2f}, 60.0f, 40.0f, 0.0f, 60.0f, 0.0f, {0, 0, 14.0f},
                            {0, -0.5f, 4.5f}, {1.5f, -0.5f, 5.0f}, 1});
-    WriteBullet(out, {"LeecherBullet", 10, 8.0f, 10.0f, 3.0f, 10.0f, 20.0f});
-    WriteBullet(out, {"GenbuBullet", 580, 4.0f, 20.0f, 1.5f, 15.0f, 25.0f});
-    WriteBullet(out, {"GenbuLaser", 581, 6.0f, 20.0f, 2.0f, 15.0f, 25.0f});
+    // Their owners give them their speed; none of them can be cut.
+    WriteBulletRecord(out, {"LeecherBullet", 10, 8.0f, 3.0f, 0.0f, 10.0f, 10.0f, 20.0f, 1.0f, false});
+    WriteBulletRecord(out, {"GenbuBullet", 580, 4.0f, 1.5f, 0.0f, 20.0f, 15.0f, 25.0f, 1.0f, false});
+    WriteBulletRecord(out, {"GenbuLaser", 581, 6.0f, 2.0f, 0.0f, 20.0f, 15.0f, 25.0f, 1.0f, false});
 }
 
 struct BlockRecord

@@ -45,4 +45,27 @@ void WriteEnemyRecord(Output& out, const EnemyRecord& r)
     out.WriteText("data/enemy_data/" + std::string(r.name) + ".json", RecordJson("EnemyInfo", keys));
 }
 
+void WriteBulletRecord(Output& out, const BulletRecord& r)
+{
+    const RecordKeys keys = {
+        {"GameObjType", "9"},
+        {"TextureType", std::to_string(r.textureType)},
+        {"LayerType", "5"},
+        {"Rotation", "0"},
+        {"Position", XyJson(0, 0)},
+        {"Scale", XyJson(r.scale, r.scale)},
+        {"ImpactOnPlayer", XyJson(r.impactX, r.impactY)},
+        {"HitDamage", Num(r.hitDamage)},
+        {"Health", Num(r.health)},
+        {"MoveDirection", "1"},
+        {"Range", "0"},
+        {"BulletSpeed", Num(r.speed)},
+        {"CirclePos", XyJson(0, 0)},
+        {"CircleRadius", Num(r.radius)},
+        {"Destroyable", r.destroyable ? "true" : "false"},
+        {"Name", QuotedJson(r.name)},
+    };
+    out.WriteText("data/bullet_data/" + std::string(r.name) + ".json", RecordJson("BulletInfo", keys));
+}
+
 } // namespace assetgen

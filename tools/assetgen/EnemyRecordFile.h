@@ -1,5 +1,6 @@
 // An enemy kind's type record (enemy_data/<Name>.json) in the layout the game reads, from the numbers
 // a content generator tunes: the sheet's measures place the ground circle, the rest are the kind's own.
+// Bullet kinds' records are written here too.
 #pragma once
 
 #include "GroundEnemyMeasures.h"
@@ -30,5 +31,21 @@ struct EnemyRecord
 };
 
 void WriteEnemyRecord(Output& out, const EnemyRecord& r);
+
+// A bullet kind's type record (bullet_data/<Name>.json).
+struct BulletRecord
+{
+    const char* name;
+    int textureType;
+    float scale;
+    float radius;
+    float speed;
+    float hitDamage;
+    float impactX, impactY;
+    float health;
+    bool destroyable; // the hero's strikes can cut it
+};
+
+void WriteBulletRecord(Output& out, const BulletRecord& r);
 
 } // namespace assetgen

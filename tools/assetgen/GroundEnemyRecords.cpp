@@ -36,19 +36,6 @@ void WriteEnemyRecords(Output& out)
         WriteEnemyRecord(out, r);
 }
 
-struct BulletRecord
-{
-    const char* name;
-    int textureType;
-    float scale;
-    float radius;
-    float speed;
-    float hitDamage;
-    float impactX, impactY;
-    float health;
-    bool destroyable;
-};
-
 void WriteBulletRecords(Output& out)
 {
     const BulletRecord records[] = {
@@ -60,27 +47,7 @@ void WriteBulletRecords(Output& out)
         {"AOEBomb", 8, 3.5f, 1.5f, 12.0f, 0.0f, 0.0f, 0.0f, 1.0f, false},
     };
     for (const BulletRecord& r : records)
-    {
-        const RecordKeys keys = {
-            {"GameObjType", "9"},
-            {"TextureType", std::to_string(r.textureType)},
-            {"LayerType", "5"},
-            {"Rotation", "0"},
-            {"Position", XyJson(0, 0)},
-            {"Scale", XyJson(r.scale, r.scale)},
-            {"ImpactOnPlayer", XyJson(r.impactX, r.impactY)},
-            {"HitDamage", Num(r.hitDamage)},
-            {"Health", Num(r.health)},
-            {"MoveDirection", "1"},
-            {"Range", "0"},
-            {"BulletSpeed", Num(r.speed)},
-            {"CirclePos", XyJson(0, 0)},
-            {"CircleRadius", Num(r.radius)},
-            {"Destroyable", r.destroyable ? "true" : "false"},
-            {"Name", QuotedJson(r.name)},
-        };
-        out.WriteText("data/bullet_data/" + std::string(r.name) + ".json", RecordJson("BulletInfo", keys));
-    }
+        WriteBulletRecord(out, r);
 }
 
 // The glow pictures the effects borrow (each particle draws its whole texture).
