@@ -60,9 +60,7 @@ Samples Buzz()
         const float t = float(i) / kSampleRate;
         s[i] = Square(180.0f * t + 0.02f * std::sin(t * 300.0f), 0.3f) * std::sin(3.14159f * t / 0.35f);
     }
-    Svf soften;
-    for (float& v : s)
-        v = soften.Step(v, 1200.0f, 1.0f).low;
+    LowPass(s, 1200.0f, 1.0f);
     return FinishEffect(s, 0.5f);
 }
 

@@ -90,9 +90,7 @@ Samples CrawlerDeath()
 {
     Samples s = Swish(0.18f, 2600.0f, 500.0f, 201, 1.1f);
     Samples screech = Glide(0.45f, 1400.0f, 380.0f, 0.16f, Saw);
-    Svf soften;
-    for (float& v : screech)
-        v = soften.Step(v, 2200.0f, 0.9f).low;
+    LowPass(screech, 2200.0f, 0.9f);
     MixInto(s, screech, size_t(0.05f * kSampleRate), 0.7f);
     return FinishEffect(s, 0.8f);
 }

@@ -38,9 +38,7 @@ Samples CannonShot()
 Samples CannoneerDeath()
 {
     Samples s = Glide(0.5f, 900.0f, 300.0f, 0.12f, Saw);
-    Svf soften;
-    for (float& v : s)
-        v = soften.Step(v, 1800.0f, 1.0f).low;
+    LowPass(s, 1800.0f, 1.0f);
     MixInto(s, Rumble(0.5f, 1500.0f, 200.0f, 311), 0, 0.7f);
     MixInto(s, Glide(0.25f, 1300.0f, 1250.0f, 0.06f, Sine), size_t(0.12f * kSampleRate), 0.3f);
     return FinishEffect(s, 0.8f);
@@ -63,9 +61,7 @@ Samples Rustle()
 Samples SpiderDeath()
 {
     Samples s = Glide(0.6f, 1700.0f, 420.0f, 0.2f, Saw);
-    Svf soften;
-    for (float& v : s)
-        v = soften.Step(v, 2600.0f, 0.8f).low;
+    LowPass(s, 2600.0f, 0.8f);
     MixInto(s, Swish(0.5f, 4000.0f, 900.0f, 701, 0.8f), 0, 0.4f);
     return FinishEffect(s, 0.75f);
 }
@@ -96,9 +92,7 @@ Samples Blow()
 Samples Groan()
 {
     Samples s = Glide(0.9f, 130.0f, 60.0f, 0.4f, Saw);
-    Svf soften;
-    for (float& v : s)
-        v = soften.Step(v, 600.0f, 0.7f).low;
+    LowPass(s, 600.0f, 0.7f);
     MixInto(s, Rumble(0.5f, 900.0f, 100.0f, 1011), size_t(0.35f * kSampleRate), 0.8f);
     return FinishEffect(s, 0.85f);
 }

@@ -89,9 +89,7 @@ Samples Hurt()
 {
     Samples s = Glide(0.24f, 150.0f, 55.0f, 0.08f, Sine);
     Samples grunt = Glide(0.14f, 190.0f, 120.0f, 0.06f, SquareWave);
-    Svf soften;
-    for (float& v : grunt)
-        v = soften.Step(v, 900.0f, 1.0f).low;
+    LowPass(grunt, 900.0f, 1.0f);
     MixInto(s, grunt, 0, 0.5f);
     MixInto(s, Swish(0.1f, 1400.0f, 400.0f, 67, 1.0f), 0, 0.6f);
     return FinishEffect(s, 0.85f);

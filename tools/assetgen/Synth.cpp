@@ -185,6 +185,13 @@ Samples Glide(float seconds, float fromHz, float toHz, float decaySeconds, float
     return s;
 }
 
+void LowPass(Samples& samples, float cutoff, float damping)
+{
+    Svf filter;
+    for (float& v : samples)
+        v = filter.Step(v, cutoff, damping).low;
+}
+
 Samples FinishEffect(Samples samples, float peak)
 {
     Normalise(samples, peak);

@@ -53,6 +53,8 @@ Samples Silence(float seconds);
 void MixInto(Samples& target, const Samples& source, size_t offset, float gain);
 // Feedback echo, a cheap room: each repeat delay seconds later and feedback quieter.
 void Echo(Samples& samples, float delay, float feedback, float wet);
+// Softens a sound in place: the low output of one filter run over it from rest.
+void LowPass(Samples& samples, float cutoff, float damping);
 // Scales so the loudest sample reaches peak.
 void Normalise(Samples& samples, float peak);
 // Folds everything past loopLength back onto the start, so a looping track's tail rings into its
