@@ -698,8 +698,10 @@ void CityTrainUpdate()
 {
     const float dt = float(gTimeManager.deltaTime);
     ScrollTiles(dt);
-    if (Camera::Camera* camera = TheCamera(); camera != nullptr && speedEmitter != nullptr)
-        speedEmitter->position = Vector3(camera->position.x + kSpeedOffset.x, camera->position.y + kSpeedOffset.y, 0.0f);
+    Camera::Camera* camera = TheCamera();
+    if (camera != nullptr && speedEmitter != nullptr)
+        speedEmitter->position =
+            Vector3(camera->position.x + kSpeedOffset.x, camera->position.y + kSpeedOffset.y, 0.0f);
     TogglePauseOnKey();
     DebugKeys();
     if (progress.phase != 3)

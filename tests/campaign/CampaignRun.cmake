@@ -4,11 +4,19 @@
 # enters; they must come in the expected order, and the run ends where the last recording says quit.
 # The screenshots the recordings ask for land in the artifacts folder, under campaign/.
 # Arguments: GAME, SOURCE (the repository), RUN_DIR (a scratch folder), ARTIFACTS, FIRST_STATE,
-# EXPECTED (the states in order, separated by commas), SHOTS (screenshot names that must exist, by commas).
+# EXPECTED (the states in order, separated by commas), SHOTS (screenshot names that must exist, by commas),
+# and optionally RECORDINGS (the recordings' folder, tests/campaign/recordings if not given) and
+# SHOT_FOLDER (the screenshots' folder under ARTIFACTS, campaign if not given).
+if(NOT RECORDINGS)
+  set(RECORDINGS "${SOURCE}/tests/campaign/recordings")
+endif()
+if(NOT SHOT_FOLDER)
+  set(SHOT_FOLDER campaign)
+endif()
 include("${CMAKE_CURRENT_LIST_DIR}/../support/RunFolder.cmake")
 # The data is copied, not linked: the run writes its own save file.
 make_run_folder("${SOURCE}" "${RUN_DIR}" TRUE)
-set(shots "${ARTIFACTS}/campaign")
+set(shots "${ARTIFACTS}/${SHOT_FOLDER}")
 file(REMOVE_RECURSE "${shots}")
 file(MAKE_DIRECTORY "${shots}")
 file(READ "${SOURCE}/bin/data/config.txt" config)
@@ -17,7 +25,7 @@ string(REGEX REPLACE "gameState[ \t]+[0-9]+" "gameState ${FIRST_STATE}" config "
 string(REGEX REPLACE "screenWidth[ \t]+[0-9]+" "screenWidth 640" config "${config}")
 string(REGEX REPLACE "screenHeight[ \t]+[0-9]+" "screenHeight 400" config "${config}")
 string(APPEND config "fixedTimeStep 0.0166666667\nframeCap 0\n"
-       "inputReplayFolder ${SOURCE}/tests/campaign/recordings\nscreenshotFolder ${shots}\n")
+       "inputReplayFolder ${RECORDINGS}\nscreenshotFolder ${shots}\n")
 file(WRITE "${RUN_DIR}/bin/data/config.txt" "${config}")
 
 set(ENV{ASAN_OPTIONS} "$ENV{ASAN_OPTIONS}:detect_leaks=0")

@@ -106,17 +106,17 @@ const std::vector<CityMap>& Maps()
          {{-95.0f, 10.0f, 40.0f}, {10.0f, 60.0f, 47.5f}, {60.0f, 105.0f, 55.0f}, {105.0f, 150.0f, 62.5f},
           {150.0f, 190.0f, 70.0f}, {190.0f, 215.0f, 77.5f}, {215.0f, 230.0f, 84.5f}, {230.0f, 320.0f, part2Exit}},
          170.0f,
-         {{20.0f, 34.0f, 55.0f}},
-         {{"Dark", 40.0f, 47.5f}, {"Basher", 125.0f, 62.5f}, {"Shokobu", 175.0f, 70.0f}, {"Hono", 280.0f, part2Exit}},
+         {},
+         {{"Scanvenger", 40.0f, 47.5f}, {"Basher", 125.0f, 62.5f}, {"Shokobu", 175.0f, 70.0f}, {"Hono", 280.0f, part2Exit}},
          {-75.0f, 40.0f}},
         // Part 3: from the bridges down into the old market and the way out at (284, -4).
         {"CityFinalpart3ver2",
          {{-75.0f, 20.0f, 60.0f}, {20.0f, 70.0f, 45.0f}, {70.0f, 130.0f, 30.0f}, {130.0f, 180.0f, 15.0f},
           {180.0f, 230.0f, 2.0f}, {230.0f, 320.0f, part3Exit}},
          130.0f,
-         {{95.0f, 110.0f, 38.0f}},
+         {},
          {{"Cannoneer", 100.0f, 30.0f}, {"Statue", 160.0f, 15.0f}, {"Jorogumo", 205.0f, 2.0f},
-          {"Gravenger", 250.0f, part3Exit}},
+          {"Dark", 262.0f, part3Exit}},
          {-55.0f, 60.0f}},
         // Part 4: the tower tops, the warning at (69.4, 110.2), then down to the lair's door at
         // (254.8, 93.3).
@@ -125,7 +125,7 @@ const std::vector<CityMap>& Maps()
           {185.0f, 320.0f, part4Exit}},
          180.0f,
          {},
-         {{"Scanvenger", 30.0f, 97.0f}, {"Dark", 150.0f, 96.0f}, {"Basher", 205.0f, part4Exit}},
+         {{"Scanvenger", 30.0f, 97.0f}, {"Gravenger", 150.0f, 96.0f}, {"Basher", 205.0f, part4Exit}},
          {-50.0f, 90.0f}},
         // The eye's lair: one wide roof; the right wall is the one the shadow breaks.
         {"qelBossMap", {{-80.0f, 125.0f, kArenaFloor}}, 60.0f, {}, {}, {-30.0f, kArenaFloor}},

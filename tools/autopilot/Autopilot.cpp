@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "enemies/Enemy.h"
 #include "engine/Engine.h"
 #include "engine/GameStateManager.h"
 #include "engine/InputManager.h"
@@ -61,6 +62,22 @@ struct Waypoint
     Move move = Move::Walk;
 };
 
+// The city's first part: along the roofs to the tower's foot, straight up its fire escape (one
+// landing a jump), onto the roof and along it to the exit.
+std::vector<Waypoint> CityPart1Route()
+{
+    constexpr float kFootY = 0.37f;
+    constexpr float kRoofY = 99.15f;
+    constexpr int kLandings = 12;
+    std::vector<Waypoint> route = {{176.0f, kFootY}};
+    for (int i = 1; i <= kLandings; ++i)
+        route.push_back({176.0f, kFootY + (kRoofY - kFootY) * float(i) / float(kLandings + 1)});
+    route.push_back({183.0f, kFootY + (kRoofY - kFootY) * float(kLandings) / float(kLandings + 1)});
+    route.push_back({191.0f, kRoofY});
+    route.push_back({239.0f, kRoofY});
+    return route;
+}
+
 const std::map<int, std::vector<Waypoint>>& Routes()
 {
     static const std::map<int, std::vector<Waypoint>> routes = {
@@ -72,6 +89,13 @@ const std::map<int, std::vector<Waypoint>>& Routes()
         {GS_LEVEL1_PART2, {{180.0f, -22.0f}}},
         {GS_LEVEL1_PART3, {{-2.0f, -14.3f}, {8.0f, -31.0f}, {-160.0f, -31.0f}}},
         {GS_LEVEL1_PART4, {{124.95f, -10.4f}, {185.0f, -23.0f}}},
+        {GS_CITY_PART1, CityPart1Route()},
+        {GS_CITY_PART2,
+         {{0.0f, 40.0f}, {30.0f, 47.5f}, {80.0f, 55.0f}, {125.0f, 62.5f}, {170.0f, 70.0f}, {200.0f, 77.5f},
+          {222.0f, 84.5f}, {248.0f, 91.15f}}},
+        {GS_CITY_PART3, {{0.0f, 60.0f}, {284.0f, -9.85f}}},
+        {GS_CITY_PART4, {{0.0f, 90.0f}, {30.0f, 97.0f}, {69.4f, 104.37f}, {254.8f, 87.45f}}},
+        {GS_CITY_BOSS2, {{131.0f, -22.45f}}},
     };
     return routes;
 }
@@ -213,9 +237,9 @@ private:
             jumped = 0;
         const bool wantsHeight = high && std::fabs(dx) < kJumpReachX;
         if (player.onGround && (wantsHeight || stuck > kStuckFrames))
-            Jump();
+            Jump(frame);
         else if (!player.onGround && jumped == 1 && player.velocity.y < 0.0f && (high || stuck > kStuckFrames))
-            Jump();
+            Jump(frame);
         if (EnemyNear(at) && frame % 8 == 0)
             gInputManager.SetKey(KEY_NUMPAD_4, true);
     }
@@ -233,8 +257,13 @@ private:
         return climbDirection;
     }
 
-    void Jump()
+    // A key held from the frame before is no new press: a jump wanted in two frames running waits a
+    // frame with the key up.
+    void Jump(unsigned frame)
     {
+        if (frame == lastJumpFrame + 1)
+            return;
+        lastJumpFrame = frame;
         gInputManager.SetKey(KEY_SPACE, true);
         ++jumped;
         stuck = 0;
@@ -242,8 +271,12 @@ private:
 
     static bool EnemyNear(const Vector3& at)
     {
-        for (nameBaseObject::BaseObj* enemy : gGameStateManager.levelEnemies)
+        for (nameBaseObject::BaseObj* object : gGameStateManager.levelEnemies)
         {
+            // A dead enemy stays listed until it comes back; there is nothing to strike.
+            const auto* enemy = dynamic_cast<const nameEnemy::Enemy*>(object);
+            if (enemy == nullptr || enemy->dead)
+                continue;
             // The position itself: GetPosition would mark the enemy's transform for rebuilding, and
             // the scripted player must change nothing the recording does not.
             const Vector3& p = enemy->position;
@@ -271,6 +304,7 @@ private:
     bool dialogueShot = false;
     int climbDirection = 1;
     float lastX = 0.0f;
+    unsigned lastJumpFrame = 0;
 };
 }
 
