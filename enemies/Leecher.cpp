@@ -68,13 +68,6 @@ Vector3 UnitXY(const Vector3& d)
     return Vector3(d.x / length, d.y / length, d.z / length);
 }
 
-nameCollMesh::CollMesh_Base* PlayerContact(const nameCollMesh::CollMesh_Base* mesh, unsigned group)
-{
-    for (nameCollMesh::CollMesh_Base* contact : mesh->GetContactsByName("Vesker", group))
-        return contact;
-    return nullptr;
-}
-
 // The Leecher's own states: the blink step timer is its kind timer.
 void IdleEnter(Enemy& e)
 {
