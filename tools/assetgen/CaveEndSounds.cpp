@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "Generators.h"
+#include "SoundTable.h"
 #include "Synth.h"
 
 namespace assetgen
@@ -173,20 +174,12 @@ Samples EndingTheme()
 
 void GenerateCaveEndSounds(Output& out)
 {
-    struct Entry
-    {
-        int index;
-        const char* file;
-        int kind; // 0 a looping stream (music), 1 a sample (effect)
-        Samples (*make)();
-    };
-    const Entry entries[] = {
+    const SoundEntry entries[] = {
         {15, "genbu_roar.wav", 1, Roar},     {16, "boss_theme.wav", 0, BossTheme},  {17, "bullet_fan.wav", 1, BulletFan},
         {18, "genbu_beam.wav", 1, Beam},     {25, "leecher_buzz.wav", 1, Buzz},     {26, "leecher_death.wav", 1, LeecherDeath},
         {35, "cave_end.wav", 0, EndingTheme}, {110, "mini_genbu_shot.wav", 1, MiniShot},
     };
-    for (const Entry& e : entries)
-        out.AddSound(e.index, e.file, e.kind, WavBytes(e.make()));
+    AddSounds(out, entries);
 }
 
 } // namespace assetgen

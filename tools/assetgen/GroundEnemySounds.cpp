@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "Generators.h"
+#include "SoundTable.h"
 #include "Synth.h"
 
 namespace assetgen
@@ -101,21 +102,14 @@ Samples Groan()
 
 void GenerateGroundEnemySounds(Output& out)
 {
-    struct Entry
-    {
-        int index;
-        const char* file;
-        Samples (*make)();
+    const SoundEntry entries[] = {
+        {30, "cannon_shot.wav", 1, CannonShot}, {31, "cannoneer_death.wav", 1, CannoneerDeath},
+        {60, "plant_bite.wav", 1, Bite},        {61, "plant_rustle.wav", 1, Rustle},
+        {70, "spider_death.wav", 1, SpiderDeath}, {71, "web_spat.wav", 1, WebSpat},
+        {90, "fire_blast.wav", 1, Blast},       {100, "basher_blow.wav", 1, Blow},
+        {101, "basher_death.wav", 1, Groan},
     };
-    const Entry entries[] = {
-        {30, "cannon_shot.wav", CannonShot}, {31, "cannoneer_death.wav", CannoneerDeath},
-        {60, "plant_bite.wav", Bite},        {61, "plant_rustle.wav", Rustle},
-        {70, "spider_death.wav", SpiderDeath}, {71, "web_spat.wav", WebSpat},
-        {90, "fire_blast.wav", Blast},       {100, "basher_blow.wav", Blow},
-        {101, "basher_death.wav", Groan},
-    };
-    for (const Entry& e : entries)
-        out.AddSound(e.index, e.file, 1, WavBytes(e.make()));
+    AddSounds(out, entries);
 }
 
 } // namespace assetgen

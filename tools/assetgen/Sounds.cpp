@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Generators.h"
+#include "SoundTable.h"
 #include "Synth.h"
 
 namespace assetgen
@@ -176,21 +177,13 @@ Samples CaveTheme()
 
 void GenerateSounds(Output& out)
 {
-    struct Entry
-    {
-        int index;
-        const char* file;
-        int kind; // 0 a looping stream (music), 1 a sample (effect)
-        Samples (*make)();
-    };
-    const Entry entries[] = {
+    const SoundEntry entries[] = {
         {0, "slash_light.wav", 1, LightSlash}, {1, "slash_heavy.wav", 1, HeavySlash},
         {2, "jump.wav", 1, Jump},               {3, "slash_rise.wav", 1, RisingSlash},
         {4, "level_up.wav", 1, LevelUp},        {6, "dash.wav", 1, Dash},
         {10, "cave_theme.wav", 0, CaveTheme},   {62, "hurt.wav", 1, Hurt},
     };
-    for (const Entry& e : entries)
-        out.AddSound(e.index, e.file, e.kind, WavBytes(e.make()));
+    AddSounds(out, entries);
 }
 
 } // namespace assetgen
