@@ -16,19 +16,12 @@ namespace
 {
 using namespace nameCityLevels;
 
-constexpr int kTalk = -1; // the trigger starts a dialogue instead of a fade
-
-struct Trigger
-{
-    Vector3 point;
-    float radius;
-    int fadesTo;
-};
+constexpr int kTalk = ExpectedTrigger::kTalk;
 
 struct Level
 {
     GameStateId id;
-    std::vector<Trigger> triggers; // in the order the level registers them
+    std::vector<ExpectedTrigger> triggers; // in the order the level registers them
 };
 
 const std::vector<Level>& Levels()
@@ -58,46 +51,7 @@ protected:
 TEST_F(CityLevelsTest, EachTriggerFiresOnceAndFreeCancelsEveryOneOfThem)
 {
     for (const Level& level : Levels())
-    {
-        // -1: nothing fired before Free.
-        for (int pick = -1; pick < int(level.triggers.size()); ++pick)
-        {
-            SCOPED_TRACE("state " + std::to_string(level.id) + ", trigger " + std::to_string(pick));
-            Load(level.id);
-            Init(level.id);
-            ASSERT_NE(gGameStateManager.player, nullptr);
-            ASSERT_EQ(gEventManager.events.size(), level.triggers.size());
-            auto registered = gEventManager.events.begin();
-            for (const Trigger& expected : level.triggers)
-            {
-                EXPECT_FLOAT_EQ(registered->point.x, expected.point.x);
-                EXPECT_FLOAT_EQ(registered->point.y, expected.point.y);
-                EXPECT_FLOAT_EQ(registered->radius, expected.radius);
-                ++registered;
-            }
-            if (pick >= 0)
-            {
-                const Trigger& trigger = level.triggers[pick];
-                StepOnto(Vector3(trigger.point.x - trigger.radius * 0.95f, trigger.point.y, 0.0f));
-                if (trigger.fadesTo == kTalk)
-                {
-                    EXPECT_TRUE(gSceneManager.dialogueActive);
-                    EXPECT_LT(gSceneManager.dialog.currentLine, gSceneManager.dialog.endLine);
-                }
-                else
-                {
-                    Frames(75);
-                    EXPECT_EQ(gGameStateManager.nextState, trigger.fadesTo);
-                }
-                gEventManager.Update();
-                EXPECT_EQ(gEventManager.events.size(), level.triggers.size() - 1);
-            }
-            Free(level.id);
-            Unload(level.id);
-            EXPECT_TRUE(gEventManager.events.empty());
-            ResetScene();
-        }
-    }
+        ExpectEachTriggerFiresOnceAndFreeCancelsAll(level.id, level.triggers, true);
 }
 
 TEST_F(CityLevelsTest, TilesTrailTheCameraUpwardsAndTheArenasStandThemLower)

@@ -12,19 +12,12 @@ namespace
 {
 using namespace nameForestLevels;
 
-constexpr int kTalk = -1; // the trigger starts a dialogue instead of a fade
-
-struct Trigger
-{
-    Vector3 point;
-    float radius;
-    int fadesTo;
-};
+constexpr int kTalk = ExpectedTrigger::kTalk;
 
 struct Part
 {
     GameStateId id;
-    std::vector<Trigger> triggers; // in the order the part registers them
+    std::vector<ExpectedTrigger> triggers; // in the order the part registers them
 };
 
 const std::vector<Part>& Parts()
@@ -59,45 +52,8 @@ protected:
 
 TEST_F(ForestLevelsTest, EachTriggerFiresOnceAndFreeCancelsEveryOneOfThem)
 {
-    for (const Part& part : Parts())
-    {
-        // -1: nothing fired before Free.
-        for (int pick = -1; pick < int(part.triggers.size()); ++pick)
-        {
-            SCOPED_TRACE("state " + std::to_string(part.id) + ", trigger " + std::to_string(pick));
-            Init(part.id);
-            ASSERT_NE(gGameStateManager.player, nullptr);
-            ASSERT_EQ(gEventManager.events.size(), part.triggers.size());
-            auto registered = gEventManager.events.begin();
-            for (const Trigger& expected : part.triggers)
-            {
-                EXPECT_FLOAT_EQ(registered->point.x, expected.point.x);
-                EXPECT_FLOAT_EQ(registered->point.y, expected.point.y);
-                EXPECT_FLOAT_EQ(registered->radius, expected.radius);
-                ++registered;
-            }
-            if (pick >= 0)
-            {
-                const Trigger& trigger = part.triggers[pick];
-                StepOnto(Vector3(trigger.point.x - trigger.radius * 0.95f, trigger.point.y, 0.0f));
-                if (trigger.fadesTo == kTalk)
-                {
-                    EXPECT_TRUE(gSceneManager.dialogueActive);
-                    EXPECT_LT(gSceneManager.dialog.currentLine, gSceneManager.dialog.endLine);
-                }
-                else
-                {
-                    Frames(75);
-                    EXPECT_EQ(gGameStateManager.nextState, trigger.fadesTo);
-                }
-                gEventManager.Update();
-                EXPECT_EQ(gEventManager.events.size(), part.triggers.size() - 1);
-            }
-            Free(part.id);
-            EXPECT_TRUE(gEventManager.events.empty());
-            ResetScene();
-        }
-    }
+    for (const Part& level : Parts())
+        ExpectEachTriggerFiresOnceAndFreeCancelsAll(level.id, level.triggers, false);
 }
 
 TEST_F(ForestLevelsTest, EffectFilesAreReadOnceARunWhileEveryLoadMakesTheEmitters)

@@ -3,10 +3,25 @@
 // the hero on a trigger's point and let the triggers look.
 #pragma once
 
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
 #include "engine/EventManager.h"
 #include "engine/GameStateManager.h"
 #include "graphics/SceneManager.h"
 #include "support/PlayerWorld.h"
+
+// One of a level's triggers as the level should register it.
+struct ExpectedTrigger
+{
+    static constexpr int kTalk = -1; // fadesTo of a trigger that starts a dialogue instead
+
+    Vector3 point;
+    float radius;
+    int fadesTo;
+};
 
 class LevelWorld : public PlayerWorld
 {
@@ -51,6 +66,54 @@ protected:
     {
         GetGameStateRow(id).free();
         player = nullptr;
+    }
+
+    // The level registers the triggers in this order; each fires once when the hero steps inside its
+    // circle (its dialogue or its fade), and Free cancels every one, fired or not. withEffects: the
+    // level's Load and Unload run around it.
+    void ExpectEachTriggerFiresOnceAndFreeCancelsAll(GameStateId id, const std::vector<ExpectedTrigger>& triggers,
+                                                     bool withEffects)
+    {
+        // -1: nothing fired before Free.
+        for (int pick = -1; pick < int(triggers.size()); ++pick)
+        {
+            SCOPED_TRACE("state " + std::to_string(id) + ", trigger " + std::to_string(pick));
+            if (withEffects)
+                GetGameStateRow(id).load();
+            Init(id);
+            ASSERT_NE(gGameStateManager.player, nullptr);
+            ASSERT_EQ(gEventManager.events.size(), triggers.size());
+            auto registered = gEventManager.events.begin();
+            for (const ExpectedTrigger& expected : triggers)
+            {
+                EXPECT_FLOAT_EQ(registered->point.x, expected.point.x);
+                EXPECT_FLOAT_EQ(registered->point.y, expected.point.y);
+                EXPECT_FLOAT_EQ(registered->radius, expected.radius);
+                ++registered;
+            }
+            if (pick >= 0)
+            {
+                const ExpectedTrigger& trigger = triggers[pick];
+                StepOnto(Vector3(trigger.point.x - trigger.radius * 0.95f, trigger.point.y, 0.0f));
+                if (trigger.fadesTo == ExpectedTrigger::kTalk)
+                {
+                    EXPECT_TRUE(gSceneManager.dialogueActive);
+                    EXPECT_LT(gSceneManager.dialog.currentLine, gSceneManager.dialog.endLine);
+                }
+                else
+                {
+                    Frames(75);
+                    EXPECT_EQ(gGameStateManager.nextState, trigger.fadesTo);
+                }
+                gEventManager.Update();
+                EXPECT_EQ(gEventManager.events.size(), triggers.size() - 1);
+            }
+            Free(id);
+            if (withEffects)
+                GetGameStateRow(id).unload();
+            EXPECT_TRUE(gEventManager.events.empty());
+            ResetScene();
+        }
     }
 
     // The hero stands on the point; the triggers look once.

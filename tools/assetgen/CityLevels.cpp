@@ -14,9 +14,8 @@
 #include <vector>
 
 #include "CaveRock.h"
-#include "CrawlerMeasures.h"
 #include "Generators.h"
-#include "GroundEnemyMeasures.h"
+#include "PlacedEnemy.h"
 #include "PlayerRecord.h"
 
 namespace assetgen
@@ -200,33 +199,6 @@ std::vector<LevelEntry> GroundProps(const CityMap& map)
     return props;
 }
 
-struct EnemyKind
-{
-    int textureType;
-    EnemyMeasures measures;
-};
-
-EnemyKind KindOf(const std::string& kind)
-{
-    if (kind == "Scanvenger")
-        return {3, kScanvengerMeasures};
-    if (kind == "Gravenger")
-        return {16, kGravengerMeasures};
-    if (kind == "Basher")
-        return {27, kBasherMeasures};
-    if (kind == "Hono")
-        return {25, kHonoMeasures};
-    if (kind == "Shokobu")
-        return {14, kShokobuMeasures};
-    if (kind == "Jorogumo")
-        return {15, kJorogumoMeasures};
-    if (kind == "Dark")
-        return {41, kDarkMeasures};
-    if (kind == "Statue")
-        return {43, kStatueMeasures};
-    return {9, kCannoneerMeasures};
-}
-
 void WriteMap(Output& out, const CityMap& map)
 {
     std::vector<LevelEntry> props = GroundProps(map);
@@ -236,8 +208,10 @@ void WriteMap(Output& out, const CityMap& map)
     std::vector<LevelEntry> enemies;
     for (const Placement& p : map.enemies)
     {
-        const EnemyKind kind = KindOf(p.kind);
-        const float centreY = p.groundY - kind.measures.GroundY() + kEnemyDrop;
+        const PlacedEnemyKind kind = PlacedKind(p.kind);
+        // The Statue stands on its drawn base rather than on its ground circle.
+        const float feetBelowCentre = std::string(p.kind) == "Statue" ? kStatueBaseY : kind.measures.GroundY();
+        const float centreY = p.groundY - feetBelowCentre + kEnemyDrop;
         enemies.push_back(LevelEntry{p.kind, 8, kEnemyLayer, kind.textureType, "", {p.x, centreY},
                                      {kind.measures.scale, kind.measures.scale}, true});
     }

@@ -9,7 +9,7 @@
 
 #include "CaveRock.h"
 #include "Generators.h"
-#include "GroundEnemyMeasures.h"
+#include "PlacedEnemy.h"
 #include "PlayerRecord.h"
 
 namespace assetgen
@@ -178,25 +178,6 @@ LevelEntry GroundPiece(const LevelLine& line)
                      {length + 2.0f * kPieceOverlap, forest::kGroundDepth}, false, std::atan2(along.y, along.x)};
 }
 
-struct EnemyKind
-{
-    int textureType;
-    EnemyMeasures measures;
-};
-
-EnemyKind KindOf(const std::string& kind)
-{
-    if (kind == "Basher")
-        return {27, kBasherMeasures};
-    if (kind == "Hono")
-        return {25, kHonoMeasures};
-    if (kind == "Shokobu")
-        return {14, kShokobuMeasures};
-    if (kind == "Jorogumo")
-        return {15, kJorogumoMeasures};
-    return {9, kCannoneerMeasures};
-}
-
 void WriteMap(Output& out, const forest::Map& map)
 {
     const std::vector<LevelLine> lines = Lines(map);
@@ -238,7 +219,7 @@ void WriteMap(Output& out, const forest::Map& map)
     std::vector<LevelEntry> enemies;
     for (const forest::Placement& p : map.enemies)
     {
-        const EnemyKind kind = KindOf(p.kind);
+        const PlacedEnemyKind kind = PlacedKind(p.kind);
         const float centreY = p.groundY - kind.measures.GroundY() + kEnemyDrop;
         enemies.push_back(LevelEntry{p.kind, 8, kEnemyLayer, kind.textureType, "", {p.x, centreY},
                                      {kind.measures.scale, kind.measures.scale}, p.facingLeft});
