@@ -1,4 +1,4 @@
-// qrv_autopilot LAST_STATE [watch]: plays the game from the configured first state like a patient player and
+// qrv_autopilot LAST_STATE [watch | from FIRST_DRIVEN]: plays the game from the configured first state like a patient player and
 // records every key it presses, one file per game state, into the configuration's
 // "inputRecordFolder"; entering LAST_STATE it takes a last picture and ends the run there. The files
 // are the campaign test's recordings (tests/campaign/recordings): run it from a fresh copy of bin/ (no
@@ -12,7 +12,10 @@
 // need be) when the point is higher up or the hero is stuck, wall-jumping up a chimney, striking at
 // enemies close by, and confirming each line of a dialogue. Outside a level it confirms now and
 // then, which starts a new game from the title. With "watch" it presses nothing and only reports where
-// the hero is, to follow a replayed recording ("inputReplayFolder") against the recorded run.
+// the hero is, to follow a replayed recording ("inputReplayFolder") against the recorded run; with
+// "from N" it does so only in the states before N and plays the rest itself, so the states after the
+// recorded ones can be recorded on the hero the recordings bring there.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -20,8 +23,10 @@
 #include <string>
 #include <vector>
 
+#include "bosses/Namahage.h"
 #include "enemies/Enemy.h"
 #include "engine/Engine.h"
+#include "engine/GameObjectManager.h"
 #include "engine/GameStateManager.h"
 #include "engine/InputManager.h"
 #include "engine/KeyCode.h"
@@ -48,6 +53,20 @@ constexpr int kPauseState = GS_LEVEL1_PART1; // where the pause menu is opened o
 constexpr unsigned kPauseOpenFrame = 300;
 constexpr unsigned kPauseShotFrames = 60;    // after opening
 constexpr unsigned kPauseCloseFrames = 120;
+
+// The forest demon's clearing: the branch under its head, and where to stand for each target.
+constexpr float kBranchTop = -2.0f;
+constexpr float kBranchLeft = 26.0f;
+constexpr float kBranchRight = 50.0f;
+constexpr float kBranchMiddle = 38.0f;
+constexpr float kBossAirborne = 5.0f;     // the demon's centre above this: it is leaping
+constexpr float kLeftArmourReach = 6.0f;  // beside the demon's centre, towards its sword arm
+constexpr float kRightArmourReach = 15.0f;
+constexpr float kHeadReach = 5.5f;
+constexpr unsigned kFightBeat = 36;       // frames from one jump to the next
+constexpr float kMinionReach = 10.0f;
+constexpr float kFightShotHealth = 0.8f;  // the fight's picture once the demon is down to this share
+constexpr float kBlastWatch = 25.0f;      // a burning fire spirit this close sends the hero to shelter
 
 enum class Move
 {
@@ -96,6 +115,18 @@ const std::map<int, std::vector<Waypoint>>& Routes()
         {GS_CITY_PART3, {{0.0f, 60.0f}, {284.0f, -9.85f}}},
         {GS_CITY_PART4, {{0.0f, 90.0f}, {30.0f, 97.0f}, {69.4f, 104.37f}, {254.8f, 87.45f}}},
         {GS_CITY_BOSS2, {{131.0f, -22.45f}}},
+        {GS_FOREST_PART1, {{44.0f, -12.3f}, {61.0f, -10.3f}, {120.0f, -14.3f}, {138.0f, -11.8f}, {206.0f, -14.3f}}},
+        {GS_FOREST_PART2,
+         {{40.0f, -13.47f}, {90.0f, -3.47f}, {112.0f, 4.53f}, {158.0f, 14.53f}, {198.0f, 32.53f}, {238.0f, 50.53f},
+          {270.0f, 68.53f}, {290.0f, 83.53f}, {306.0f, 89.85f}}},
+        {GS_FOREST_PART3,
+         {{110.0f, -13.5f}, {123.0f, -5.5f}, {134.0f, 2.5f}, {145.0f, 10.5f}, {156.0f, 18.5f}, {167.0f, 26.5f},
+          {178.0f, 34.5f}, {192.0f, 42.5f}, {210.0f, 50.68f}, {236.0f, 50.68f}}},
+        {GS_FOREST_PART4,
+         {{35.0f, 39.77f}, {102.0f, 47.77f}, {142.0f, 63.77f}, {182.0f, 79.77f}, {220.0f, 95.77f}, {270.0f, 98.44f}}},
+        // The demon's clearing: onto the ledge, then up to the branch under its head; the fight goes on
+        // from there (Fight).
+        {GS_FOREST_BOSS, {{76.0f, -14.0f}, {46.0f, -2.0f}}},
     };
     return routes;
 }
@@ -103,14 +134,18 @@ const std::map<int, std::vector<Waypoint>>& Routes()
 class Autopilot
 {
 public:
-    Autopilot(int lastState_, bool watchOnly_) : lastState(lastState_), watchOnly(watchOnly_) {}
+    // Watches every state before firstDriven (their recordings play) and drives from there on.
+    Autopilot(int lastState_, bool watchOnly_, int firstDriven_)
+        : lastState(lastState_), watchOnly(watchOnly_), firstDriven(firstDriven_)
+    {
+    }
 
     void Frame(unsigned frame)
     {
         const int state = gGameStateManager.currentState;
         if (state != currentState)
             EnterState(state);
-        if (watchOnly)
+        if (watchOnly || state < firstDriven)
         {
             Watch(frame);
             return;
@@ -146,6 +181,11 @@ public:
             return;
         }
         talking = 0;
+        if (state == GS_FOREST_BOSS && route != nullptr && next >= route->size())
+        {
+            Fight(frame, *player);
+            return;
+        }
         Walk(frame, *player);
     }
 
@@ -169,8 +209,12 @@ private:
         climbDirection = 1;
         const auto found = Routes().find(state);
         route = found != Routes().end() ? &found->second : nullptr;
-        for (int key : {KEY_A, KEY_D})
-            Release(key);
+        // A watched state's keys are its recording's alone.
+        if (!watchOnly && state >= firstDriven)
+        {
+            for (int key : {KEY_A, KEY_D})
+                Release(key);
+        }
     }
 
     // Opens the pause menu, takes its picture and closes it again; true while the menu is open.
@@ -208,7 +252,23 @@ private:
             Release(KEY_D);
             return;
         }
+        // Caught in a web: turn one way and the other until it tears.
+        if (player.struggleCount > 0)
+        {
+            const bool left = frame % 4 < 2;
+            Hold(KEY_A, left);
+            Hold(KEY_D, !left);
+            return;
+        }
         const Vector3 at = player.position;
+        // A fire spirit about to burst: wait out the blast in the shelter beside it.
+        if (const nameBaseObject::BaseObj* shelter = ShelterFromBlast(at))
+        {
+            const float toShelter = shelter->position.x - at.x;
+            Hold(KEY_D, toShelter > kReachedX * 0.5f);
+            Hold(KEY_A, toShelter < -kReachedX * 0.5f);
+            return;
+        }
         const float feet = at.y - kFeetBelowCentre;
         const Waypoint& target = (*route)[next];
         if (frame % kProgressPeriod == 0)
@@ -244,6 +304,89 @@ private:
             gInputManager.SetKey(KEY_NUMPAD_4, true);
     }
 
+    // On the branch under the demon: keep beneath the part whose armour is on (the head once none is),
+    // jump and strike it in the air, where the hero's blow reaches all round; back onto the branch
+    // after a fall.
+    void Fight(unsigned frame, namePlayer::Player& player)
+    {
+        const nameNamahage::Namahage* boss = FindBoss();
+        const Vector3 at = player.position;
+        const float feet = at.y - kFeetBelowCentre;
+        if (feet < kBranchTop - 3.0f && player.onGround)
+        {
+            next = 0; // fell off: climb again
+            return;
+        }
+        float wanted = kBranchMiddle;
+        if (boss != nullptr && !boss->defeated && boss->position.y < kBossAirborne)
+        {
+            if (boss->leftArmour)
+                wanted = boss->position.x - kLeftArmourReach;
+            else if (boss->rightArmour)
+                wanted = boss->position.x + kRightArmourReach;
+            else
+                wanted = boss->position.x + kHeadReach;
+        }
+        wanted = std::min(std::max(wanted, kBranchLeft), kBranchRight);
+        // A revived minion close by comes first: turn to it and cut it down, without leaving the branch.
+        if (const nameEnemy::Enemy* minion = MinionNear(boss, at))
+        {
+            const bool left = minion->position.x < at.x;
+            Hold(KEY_A, left && player.facing > 0 && at.x > kBranchLeft);
+            Hold(KEY_D, !left && player.facing < 0 && at.x < kBranchRight);
+            if (frame % 8 == 0)
+                gInputManager.SetKey(KEY_NUMPAD_4, true);
+            return;
+        }
+        const float dx = wanted - at.x;
+        Hold(KEY_D, dx > kReachedX);
+        Hold(KEY_A, dx < -kReachedX);
+        if (boss != nullptr && boss->defeated && !defeatShot)
+        {
+            gEngine.replay.RequestShot("namahage-defeated");
+            defeatShot = true;
+        }
+        if (boss == nullptr || boss->defeated)
+            return;
+        if (!fightShot && boss->health < nameNamahage::kStartHealth * kFightShotHealth)
+        {
+            gEngine.replay.RequestShot("namahage-fight");
+            fightShot = true;
+        }
+        const unsigned beat = frame % kFightBeat;
+        if (beat == 0 && player.onGround)
+            gInputManager.SetKey(KEY_SPACE, true);
+        if (beat == 10 || beat == 18 || beat == 26)
+            gInputManager.SetKey(KEY_NUMPAD_4, true);
+        if (frame % kProgressPeriod == 0)
+            std::printf("autopilot: fight frame %u hero (%.1f, %.1f) health %.0f, demon (%.1f, %.1f) health %.0f "
+                        "armour %d%d%d hits %d/%d/%d\n",
+                        frame, at.x, feet, gPlayerData.CurrHealth, boss->position.x, boss->position.y, boss->health,
+                        boss->leftArmour, boss->rightArmour, boss->headArmour, boss->leftHits, boss->rightHits,
+                        boss->headHits);
+    }
+
+    static const nameEnemy::Enemy* MinionNear(const nameNamahage::Namahage* boss, const Vector3& at)
+    {
+        if (boss == nullptr)
+            return nullptr;
+        for (const nameEnemy::Enemy* minion : boss->minions)
+        {
+            if (minion != nullptr && !minion->dead && std::fabs(minion->position.x - at.x) < kMinionReach &&
+                std::fabs(minion->position.y - at.y) < kMinionReach)
+                return minion;
+        }
+        return nullptr;
+    }
+
+    static nameNamahage::Namahage* FindBoss()
+    {
+        for (nameBaseObject::BaseObj* object : gGameObjectManager.AllObjects)
+            if (auto* boss = dynamic_cast<nameNamahage::Namahage*>(object))
+                return boss;
+        return nullptr;
+    }
+
     // Between two walls: jump, then spring off each wall in turn until the top is reached.
     int Climb(namePlayer::Player& player)
     {
@@ -267,6 +410,30 @@ private:
         gInputManager.SetKey(KEY_SPACE, true);
         ++jumped;
         stuck = 0;
+    }
+
+    // The "Safe" prop nearest the hero while a fire spirit near it is burning, or null.
+    static const nameBaseObject::BaseObj* ShelterFromBlast(const Vector3& at)
+    {
+        bool burning = false;
+        for (nameBaseObject::BaseObj* object : gGameStateManager.levelEnemies)
+        {
+            const auto* enemy = dynamic_cast<const nameEnemy::Enemy*>(object);
+            if (enemy != nullptr && enemy->name == "Hono" && enemy->stateMachine != nullptr &&
+                enemy->stateMachine->current != nullptr && enemy->stateMachine->current->name == "Exploding" &&
+                std::fabs(enemy->position.x - at.x) < kBlastWatch && std::fabs(enemy->position.y - at.y) < kBlastWatch)
+                burning = true;
+        }
+        if (!burning)
+            return nullptr;
+        const nameBaseObject::BaseObj* nearest = nullptr;
+        for (const nameBaseObject::BaseObj* object : gGameStateManager.levelObjects)
+        {
+            if (object->name == "Safe" && std::fabs(object->position.x - at.x) < kBlastWatch &&
+                (nearest == nullptr || std::fabs(object->position.x - at.x) < std::fabs(nearest->position.x - at.x)))
+                nearest = object;
+        }
+        return nearest;
     }
 
     static bool EnemyNear(const Vector3& at)
@@ -295,6 +462,7 @@ private:
 
     int lastState;
     bool watchOnly;
+    int firstDriven;
     int currentState = -1;
     const std::vector<Waypoint>* route = nullptr;
     std::size_t next = 0;
@@ -302,6 +470,8 @@ private:
     int jumped = 0;
     unsigned talking = 0;
     bool dialogueShot = false;
+    bool fightShot = false;
+    bool defeatShot = false;
     int climbDirection = 1;
     float lastX = 0.0f;
     unsigned lastJumpFrame = 0;
@@ -312,10 +482,12 @@ int main(int argc, char** argv)
 {
     if (argc < 2)
     {
-        std::fprintf(stderr, "usage: qrv_autopilot LAST_STATE [watch] (from a folder holding bin/)\n");
+        std::fprintf(stderr, "usage: qrv_autopilot LAST_STATE [watch | from FIRST_DRIVEN] (from a folder holding bin/)\n");
         return 2;
     }
-    Autopilot pilot(std::atoi(argv[1]), argc > 2 && std::string(argv[2]) == "watch");
+    const bool watch = argc > 2 && std::string(argv[2]) == "watch";
+    const int firstDriven = argc > 3 && std::string(argv[2]) == "from" ? std::atoi(argv[3]) : 0;
+    Autopilot pilot(std::atoi(argv[1]), watch, firstDriven);
 
     gEngine.ReadConfigFile(gEngine.configPath);
     gEngine.RegisterManagers();
