@@ -92,11 +92,6 @@ bool EditorKeyPressed(int code)
     return gInputManager.keys[code] && !gInputManager.prevKeys[code];
 }
 
-bool EditorKeyHeld(int code)
-{
-    return gInputManager.keys[code] && gInputManager.prevKeys[code];
-}
-
 bool EditorKeyReleased(int code)
 {
     return !gInputManager.keys[code] && gInputManager.prevKeys[code];

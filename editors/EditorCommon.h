@@ -20,9 +20,8 @@ void EditorFadeIn();
 // ',' (the next and the previous game state).
 void EditorDebugKeys(bool withSwitchKeys);
 
-// Down this frame and up the frame before; down in both; up now and down before.
+// Down this frame and up the frame before; up now and down before.
 bool EditorKeyPressed(int code);
-bool EditorKeyHeld(int code);
 bool EditorKeyReleased(int code);
 // 0 is the left button, 1 the right.
 bool EditorMousePressed(int button);
