@@ -14,8 +14,11 @@ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DQRV_SANITIZE=ON
 cmake --build "$build" -j"$jobs"
 
 export ALSOFT_DRIVERS=null
-# Leaks inside the system's GL, X and audio libraries are theirs, not ours.
-export LSAN_OPTIONS="suppressions=$root/tools/lsan.supp:print_suppressions=0"
+# Leaks inside the system's GL, X and audio libraries are theirs, not ours. Thread-local storage is
+# left out of the leak scan's roots: the software GL driver's thread-local blocks can be gone by the
+# time the scan runs at exit, and reading them crashed the leak checker now and then. Leaving them out
+# only makes the scan stricter (a block held from thread-local storage alone would be reported).
+export LSAN_OPTIONS="suppressions=$root/tools/lsan.supp:print_suppressions=0:use_tls=0"
 export ASAN_OPTIONS="detect_leaks=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 cd "$build"
