@@ -72,6 +72,8 @@ public:
     std::function<void(unsigned frame)> driver;
 
     unsigned Frame() const { return frame; }
+    // True while recorded or scripted input plays: the run's keys are held by it, not by a keyboard.
+    bool Plays() const { return !playFolder.empty() || static_cast<bool>(driver); }
 
 private:
     void LoadRecording(int stateId);

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "engine/Engine.h"
 #include "engine/GameStateManager.h"
 #include "engine/InputManager.h"
 #include "engine/KeyCode.h"
@@ -46,7 +47,11 @@ void HandleWindowEvent(const platform::Event& event)
         gInputManager.wheelDelta += event.wheelNotches;
         break;
     case platform::EventType::FocusLost:
-        gInputManager.ReleaseAllHeld();
+        // A person's key releases go to the window that took the focus, so the held keys are let go.
+        // Played input lets its keys go itself, and another window taking the focus of a shared
+        // display must not cut its held keys short.
+        if (!gEngine.replay.Plays())
+            gInputManager.ReleaseAllHeld();
         break;
     case platform::EventType::Quit:
         // Closing the window quits through the game-state loop, so the normal teardown runs.
