@@ -209,15 +209,7 @@ Poses RecoveringPoses()
 
 void AddAnimation(SpriteSheet& sheet, const std::string& name, const Poses& poses, float seconds)
 {
-    int first = -1;
-    int last = -1;
-    for (const ShadowPose& pose : poses)
-    {
-        last = sheet.AddFrame(seconds, [&](Canvas& cell) { DrawShadow(cell, pose); });
-        if (first < 0)
-            first = last;
-    }
-    sheet.AddAnimation(name, first, last);
+    sheet.AddPoseAnimation(name, poses, seconds, [](Canvas& cell, const ShadowPose& pose) { DrawShadow(cell, pose); });
 }
 
 void WriteKurokage(Output& out)

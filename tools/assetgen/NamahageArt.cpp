@@ -538,15 +538,7 @@ Frames DeathFrames()
 
 void AddAnimation(SpriteSheet& sheet, const std::string& name, const Frames& frames, float seconds)
 {
-    int first = -1;
-    int last = -1;
-    for (const DemonPose& pose : frames)
-    {
-        last = sheet.AddFrame(seconds, [&](Canvas& cell) { DrawDemon(cell, pose); });
-        if (first < 0)
-            first = last;
-    }
-    sheet.AddAnimation(name, first, last);
+    sheet.AddPoseAnimation(name, frames, seconds, [](Canvas& cell, const DemonPose& pose) { DrawDemon(cell, pose); });
 }
 
 void DrawNamahage(Output& out)

@@ -329,17 +329,11 @@ void GeneratePlayerSheet(Output& out)
     SpriteSheet sheet(2, "player.png", kCellPixels, kCellPixels, kColumns, kRows);
     for (const Animation& animation : animations)
     {
-        int first = -1;
-        int last = -1;
-        for (const HeroPose& frame : animation.frames)
-        {
-            const HeroPose pose = animation.grounded ? Grounded(frame, kPlayerGroundY) : frame;
-            last = sheet.AddFrame(animation.frameSeconds,
-                                  [&](Canvas& cell) { DrawHero(cell, pose, kPlayerScale); });
-            if (first < 0)
-                first = last;
-        }
-        sheet.AddAnimation(animation.name, first, last);
+        sheet.AddPoseAnimation(animation.name, animation.frames, animation.frameSeconds,
+                               [&](Canvas& cell, const HeroPose& frame) {
+                                   DrawHero(cell, animation.grounded ? Grounded(frame, kPlayerGroundY) : frame,
+                                            kPlayerScale);
+                               });
     }
     sheet.Write(out, SpriteDataPath("player"));
 }

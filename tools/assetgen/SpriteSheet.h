@@ -28,6 +28,21 @@ public:
     int AddFrame(float seconds, const FrameDrawer& draw);
     // A range of frames shown in turn; the range's first frame is AddFrame's result for it.
     void AddAnimation(const std::string& name, int first, int last);
+    // An animation of poses, each drawn on a frame of its own by draw(cell, pose) and shown for the same
+    // time.
+    template <typename Pose, typename Draw>
+    void AddPoseAnimation(const std::string& name, const std::vector<Pose>& poses, float seconds, Draw draw)
+    {
+        int first = -1;
+        int last = -1;
+        for (const Pose& pose : poses)
+        {
+            last = AddFrame(seconds, [&](Canvas& cell) { draw(cell, pose); });
+            if (first < 0)
+                first = last;
+        }
+        AddAnimation(name, first, last);
+    }
     int FrameCount() const { return int(frameTimes.size()); }
 
     std::string DescriptionJson() const;
