@@ -10,7 +10,8 @@
 //
 // In a level it walks the hero from waypoint to waypoint: towards the next one's x, jumping (twice if
 // need be) when the point is higher up or the hero is stuck, wall-jumping up a chimney, striking at
-// enemies close by, and confirming each line of a dialogue. Outside a level it confirms now and
+// enemies close by, and confirming each line of a dialogue; in a boss's state it hands over to the
+// state's fight once the route is walked (BossFight.h). Outside a level it confirms now and
 // then, which starts a new game from the title. With "watch" it presses nothing and only reports where
 // the hero is, to follow a replayed recording ("inputReplayFolder") against the recorded run; with
 // "from N" it does so only in the states before N and plays the rest itself, so the states after the
@@ -20,10 +21,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "bosses/Namahage.h"
 #include "enemies/Enemy.h"
 #include "engine/Engine.h"
 #include "engine/GameObjectManager.h"
@@ -34,10 +35,13 @@
 #include "platform/Startup.h"
 #include "player/Player.h"
 #include "player/PlayerData.h"
+#include "tools/autopilot/BossFight.h"
+#include "tools/autopilot/Keys.h"
+
+using namespace Autopilot;
 
 namespace
 {
-constexpr float kFeetBelowCentre = 5.85f; // the hero's ground sits this far below its centre
 constexpr float kReachedX = 1.5f;
 constexpr float kJumpReachX = 10.0f;      // a higher point this close in x is jumped for
 constexpr float kEnemyReach = 14.0f;
@@ -54,18 +58,6 @@ constexpr unsigned kPauseOpenFrame = 300;
 constexpr unsigned kPauseShotFrames = 60;    // after opening
 constexpr unsigned kPauseCloseFrames = 120;
 
-// The forest demon's clearing: the branch under its head, and where to stand for each target.
-constexpr float kBranchTop = -2.0f;
-constexpr float kBranchLeft = 26.0f;
-constexpr float kBranchRight = 50.0f;
-constexpr float kBranchMiddle = 38.0f;
-constexpr float kBossAirborne = 5.0f;     // the demon's centre above this: it is leaping
-constexpr float kLeftArmourReach = 6.0f;  // beside the demon's centre, towards its sword arm
-constexpr float kRightArmourReach = 15.0f;
-constexpr float kHeadReach = 5.5f;
-constexpr unsigned kFightBeat = 36;       // frames from one jump to the next
-constexpr float kMinionReach = 10.0f;
-constexpr float kFightShotHealth = 0.8f;  // the fight's picture once the demon is down to this share
 constexpr float kBlastWatch = 25.0f;      // a burning fire spirit this close sends the hero to shelter
 
 enum class Move
@@ -131,11 +123,11 @@ const std::map<int, std::vector<Waypoint>>& Routes()
     return routes;
 }
 
-class Autopilot
+class Pilot
 {
 public:
     // Watches every state before firstDriven (their recordings play) and drives from there on.
-    Autopilot(int lastState_, bool watchOnly_, int firstDriven_)
+    Pilot(int lastState_, bool watchOnly_, int firstDriven_)
         : lastState(lastState_), watchOnly(watchOnly_), firstDriven(firstDriven_)
     {
     }
@@ -168,7 +160,7 @@ public:
             if (frame == kLevelShotFrame)
                 gEngine.replay.RequestShot("state-" + std::to_string(state));
             if (frame >= kMenuFirstConfirm && frame % kMenuConfirmPeriod == 0)
-                gInputManager.SetKey(KEY_ENTER, true);
+                Press(KEY_ENTER);
             return;
         }
         if (frame == kLevelShotFrame)
@@ -181,9 +173,10 @@ public:
             return;
         }
         talking = 0;
-        if (state == GS_FOREST_BOSS && route != nullptr && next >= route->size())
+        if (fight != nullptr && (route == nullptr || next >= route->size()))
         {
-            Fight(frame, *player);
+            if (fight->Frame(frame, *player) == FightTurn::WalkAgain)
+                next = 0;
             return;
         }
         Walk(frame, *player);
@@ -209,6 +202,7 @@ private:
         climbDirection = 1;
         const auto found = Routes().find(state);
         route = found != Routes().end() ? &found->second : nullptr;
+        fight = MakeFight(state);
         // A watched state's keys are its recording's alone.
         if (!watchOnly && state >= firstDriven)
         {
@@ -224,7 +218,7 @@ private:
         if (frame < kPauseOpenFrame || frame > kPauseOpenFrame + kPauseCloseFrames)
             return false;
         if (frame == kPauseOpenFrame || frame == kPauseOpenFrame + kPauseCloseFrames)
-            gInputManager.SetKey(KEY_ESCAPE, true);
+            Press(KEY_ESCAPE);
         if (frame == kPauseOpenFrame + kPauseShotFrames)
             gEngine.replay.RequestShot("pause-menu");
         return frame < kPauseOpenFrame + kPauseCloseFrames;
@@ -241,7 +235,7 @@ private:
             dialogueShot = true;
         }
         if (frame % kConfirmPeriod == 0)
-            gInputManager.SetKey(KEY_ENTER, true);
+            Press(KEY_ENTER);
     }
 
     void Walk(unsigned frame, namePlayer::Player& player)
@@ -301,90 +295,7 @@ private:
         else if (!player.onGround && jumped == 1 && player.velocity.y < 0.0f && (high || stuck > kStuckFrames))
             Jump(frame);
         if (EnemyNear(at) && frame % 8 == 0)
-            gInputManager.SetKey(KEY_NUMPAD_4, true);
-    }
-
-    // On the branch under the demon: keep beneath the part whose armour is on (the head once none is),
-    // jump and strike it in the air, where the hero's blow reaches all round; back onto the branch
-    // after a fall.
-    void Fight(unsigned frame, namePlayer::Player& player)
-    {
-        const nameNamahage::Namahage* boss = FindBoss();
-        const Vector3 at = player.position;
-        const float feet = at.y - kFeetBelowCentre;
-        if (feet < kBranchTop - 3.0f && player.onGround)
-        {
-            next = 0; // fell off: climb again
-            return;
-        }
-        float wanted = kBranchMiddle;
-        if (boss != nullptr && !boss->defeated && boss->position.y < kBossAirborne)
-        {
-            if (boss->leftArmour)
-                wanted = boss->position.x - kLeftArmourReach;
-            else if (boss->rightArmour)
-                wanted = boss->position.x + kRightArmourReach;
-            else
-                wanted = boss->position.x + kHeadReach;
-        }
-        wanted = std::min(std::max(wanted, kBranchLeft), kBranchRight);
-        // A revived minion close by comes first: turn to it and cut it down, without leaving the branch.
-        if (const nameEnemy::Enemy* minion = MinionNear(boss, at))
-        {
-            const bool left = minion->position.x < at.x;
-            Hold(KEY_A, left && player.facing > 0 && at.x > kBranchLeft);
-            Hold(KEY_D, !left && player.facing < 0 && at.x < kBranchRight);
-            if (frame % 8 == 0)
-                gInputManager.SetKey(KEY_NUMPAD_4, true);
-            return;
-        }
-        const float dx = wanted - at.x;
-        Hold(KEY_D, dx > kReachedX);
-        Hold(KEY_A, dx < -kReachedX);
-        if (boss != nullptr && boss->defeated && !defeatShot)
-        {
-            gEngine.replay.RequestShot("namahage-defeated");
-            defeatShot = true;
-        }
-        if (boss == nullptr || boss->defeated)
-            return;
-        if (!fightShot && boss->health < nameNamahage::kStartHealth * kFightShotHealth)
-        {
-            gEngine.replay.RequestShot("namahage-fight");
-            fightShot = true;
-        }
-        const unsigned beat = frame % kFightBeat;
-        if (beat == 0 && player.onGround)
-            gInputManager.SetKey(KEY_SPACE, true);
-        if (beat == 10 || beat == 18 || beat == 26)
-            gInputManager.SetKey(KEY_NUMPAD_4, true);
-        if (frame % kProgressPeriod == 0)
-            std::printf("autopilot: fight frame %u hero (%.1f, %.1f) health %.0f, demon (%.1f, %.1f) health %.0f "
-                        "armour %d%d%d hits %d/%d/%d\n",
-                        frame, at.x, feet, gPlayerData.CurrHealth, boss->position.x, boss->position.y, boss->health,
-                        boss->leftArmour, boss->rightArmour, boss->headArmour, boss->leftHits, boss->rightHits,
-                        boss->headHits);
-    }
-
-    static const nameEnemy::Enemy* MinionNear(const nameNamahage::Namahage* boss, const Vector3& at)
-    {
-        if (boss == nullptr)
-            return nullptr;
-        for (const nameEnemy::Enemy* minion : boss->minions)
-        {
-            if (minion != nullptr && !minion->dead && std::fabs(minion->position.x - at.x) < kMinionReach &&
-                std::fabs(minion->position.y - at.y) < kMinionReach)
-                return minion;
-        }
-        return nullptr;
-    }
-
-    static nameNamahage::Namahage* FindBoss()
-    {
-        for (nameBaseObject::BaseObj* object : gGameObjectManager.AllObjects)
-            if (auto* boss = dynamic_cast<nameNamahage::Namahage*>(object))
-                return boss;
-        return nullptr;
+            Press(KEY_NUMPAD_4);
     }
 
     // Between two walls: jump, then spring off each wall in turn until the top is reached.
@@ -394,7 +305,7 @@ private:
             return climbDirection;
         if (player.IsTouchingWall())
         {
-            gInputManager.SetKey(KEY_SPACE, true);
+            Press(KEY_SPACE);
             climbDirection = -climbDirection;
         }
         return climbDirection;
@@ -407,7 +318,7 @@ private:
         if (frame == lastJumpFrame + 1)
             return;
         lastJumpFrame = frame;
-        gInputManager.SetKey(KEY_SPACE, true);
+        Press(KEY_SPACE);
         ++jumped;
         stuck = 0;
     }
@@ -453,13 +364,6 @@ private:
         return false;
     }
 
-    static void Hold(int key, bool down)
-    {
-        if (gInputManager.keys[key] != down)
-            gInputManager.SetKey(key, down);
-    }
-    static void Release(int key) { Hold(key, false); }
-
     int lastState;
     bool watchOnly;
     int firstDriven;
@@ -470,8 +374,7 @@ private:
     int jumped = 0;
     unsigned talking = 0;
     bool dialogueShot = false;
-    bool fightShot = false;
-    bool defeatShot = false;
+    std::unique_ptr<BossFight> fight;
     int climbDirection = 1;
     float lastX = 0.0f;
     unsigned lastJumpFrame = 0;
@@ -487,7 +390,7 @@ int main(int argc, char** argv)
     }
     const bool watch = argc > 2 && std::string(argv[2]) == "watch";
     const int firstDriven = argc > 3 && std::string(argv[2]) == "from" ? std::atoi(argv[3]) : 0;
-    Autopilot pilot(std::atoi(argv[1]), watch, firstDriven);
+    Pilot pilot(std::atoi(argv[1]), watch, firstDriven);
 
     gEngine.ReadConfigFile(gEngine.configPath);
     gEngine.RegisterManagers();
