@@ -34,11 +34,16 @@ TEST(EditorSwitchUiTest, FunctionKeysAndCommaWalkBetweenTheEditorsAndTheTitle)
     InputScript script;
     int f = kFade;
     script.At(f, record("myBar", "GenerateTexture"));
-    script.PressKey(f += 1, SDL_SCANCODE_F9).At(f += kFade, record("myBar", "LoadParticle"));
-    script.PressKey(f += 1, SDL_SCANCODE_F7).At(f += kFade, record("myBar", "LoadParticle")); // not read here
-    script.PressKey(f += 1, SDL_SCANCODE_COMMA).At(f += kFade, record("myBar", "GenerateTexture"));
-    script.PressKey(f += 1, SDL_SCANCODE_F7).At(f += kFade, record("mapBar", "LoadMap"));
-    script.PressKey(f += 1, SDL_SCANCODE_F3).At(f += kFade, record("mapBar", "LoadMap"));
+    script.PressKey(f += 1, SDL_SCANCODE_F9);
+    script.At(f += kFade, record("myBar", "LoadParticle"));
+    script.PressKey(f += 1, SDL_SCANCODE_F7);
+    script.At(f += kFade, record("myBar", "LoadParticle")); // not read here
+    script.PressKey(f += 1, SDL_SCANCODE_COMMA);
+    script.At(f += kFade, record("myBar", "GenerateTexture"));
+    script.PressKey(f += 1, SDL_SCANCODE_F7);
+    script.At(f += kFade, record("mapBar", "LoadMap"));
+    script.PressKey(f += 1, SDL_SCANCODE_F3);
+    script.At(f += kFade, record("mapBar", "LoadMap"));
     script.Run(GS_SPRITE_EDITOR, f + 2, folder.Path() + "save.txt");
 
     const Visit expected[] = {

@@ -90,19 +90,25 @@ TEST(LevelEditorUiTest, PlacedPropEnemyPlayerAndLinesAreExportedAndLoadInALevel)
         GameObjectType = 2; // PLATFORM, picked in the bar's list
         TextureType = 108;  // FORESTPLATFORM1
     });
-    script.ClickItem(f += 2, "objectBar", "ObjectName").TypeLine(f += 4, "rock");
-    script.ClickItem(f += 4, "objectBar", "CreateObjects").ClickAt(f += 6, 760, 420);
+    script.ClickItem(f += 2, "objectBar", "ObjectName");
+    script.TypeLine(f += 4, "rock");
+    script.ClickItem(f += 4, "objectBar", "CreateObjects");
+    script.ClickAt(f += 6, 760, 420);
     script.ClickItem(f += 6, "objectBar", "CreateObjects");
     script.At(f += 6, [] { GameObjectType = 8; }); // Enemy
-    script.ClickItem(f += 2, "objectBar", "ObjectName").TypeLine(f += 4, "Scanvenger");
-    script.ClickItem(f += 4, "objectBar", "CreateObjects").ClickAt(f += 6, 520, 420);
+    script.ClickItem(f += 2, "objectBar", "ObjectName");
+    script.TypeLine(f += 4, "Scanvenger");
+    script.ClickItem(f += 4, "objectBar", "CreateObjects");
+    script.ClickAt(f += 6, 520, 420);
     script.ClickItem(f += 6, "objectBar", "CreateObjects");
     script.At(f += 6, [] {
         GameObjectType = 6; // Vesker: the player's start, written for the player's factory
         TextureType = 2;
     });
-    script.ClickItem(f += 2, "objectBar", "ObjectName").TypeLine(f += 4, "Vesker");
-    script.ClickItem(f += 4, "objectBar", "CreateObjects").ClickAt(f += 6, 640, 420);
+    script.ClickItem(f += 2, "objectBar", "ObjectName");
+    script.TypeLine(f += 4, "Vesker");
+    script.ClickItem(f += 4, "objectBar", "CreateObjects");
+    script.ClickAt(f += 6, 640, 420);
     script.ClickItem(f += 6, "objectBar", "CreateObjects");
     script.ClickItem(f += 6, "collisionBar", "CreateCollisionLine");
     for (const SDL_Point& corner : kCorners)
@@ -111,9 +117,11 @@ TEST(LevelEditorUiTest, PlacedPropEnemyPlayerAndLinesAreExportedAndLoadInALevel)
     script.Screenshot(f += 4, "level_editor_lines.png");
     script.ClickItem(f += 4, "collisionBar", "CreateCollisionLine");
     script.Screenshot(f += 6, "level_editor.png");
-    script.ClickItem(f += 4, "mapBar", "ExportMap").TypeLine(f += 6, gExportedBase);
+    script.ClickItem(f += 4, "mapBar", "ExportMap");
+    script.TypeLine(f += 6, gExportedBase);
     // The map loads back from any one of its files, once the question is answered yes.
-    script.ClickItem(f += 6, "mapBar", "LoadMap").TypeLine(f += 6, gExportedBase + "_Props.json");
+    script.ClickItem(f += 6, "mapBar", "LoadMap");
+    script.TypeLine(f += 6, gExportedBase + "_Props.json");
     script.At(f += 4, [&] { question = platform::TweakBarOpenQuestion(); });
     script.PressKey(f += 1, SDL_SCANCODE_RETURN);
     script.At(f += 6, [&] {
@@ -162,8 +170,10 @@ TEST(LevelEditorUiTest, PropIsPickedDraggedAndDeletedAndEmptySpaceDragsTheCamera
         GameObjectType = 2;
         TextureType = 108;
     });
-    script.ClickItem(f += 2, "objectBar", "ObjectName").TypeLine(f += 4, "rock");
-    script.ClickItem(f += 4, "objectBar", "CreateObjects").ClickAt(f += 6, kPropX, kPropY);
+    script.ClickItem(f += 2, "objectBar", "ObjectName");
+    script.TypeLine(f += 4, "rock");
+    script.ClickItem(f += 4, "objectBar", "CreateObjects");
+    script.ClickAt(f += 6, kPropX, kPropY);
     script.ClickItem(f += 6, "objectBar", "CreateObjects");
     script.MoveTo(f += 6, kPropX, kPropY);
     script.At(f += 4, [&] { placedAt = gGameStateManager.levelObjects.front()->position; });
@@ -219,8 +229,10 @@ TEST(LevelEditorUiTest, TorchAndBlockComeFromCopiesOfTheirRecordsUnknownKindsAre
             GameObjectType = type;
             TextureType = texture;
         });
-        script.ClickItem(f += 2, "objectBar", "ObjectName").TypeLine(f += 4, name);
-        script.ClickItem(f += 4, "objectBar", "CreateObjects").ClickAt(f += 6, x, y);
+        script.ClickItem(f += 2, "objectBar", "ObjectName");
+        script.TypeLine(f += 4, name);
+        script.ClickItem(f += 4, "objectBar", "CreateObjects");
+        script.ClickAt(f += 6, x, y);
         script.ClickItem(f += 6, "objectBar", "CreateObjects");
     };
     script.PressKey(f, SDL_SCANCODE_G); // no gravity: what is placed stays where it was put
