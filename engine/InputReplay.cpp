@@ -16,9 +16,11 @@ namespace
 {
 constexpr unsigned kRandomSeed = 12345;
 
-std::string RecordingPath(const std::string& folder, int stateId)
+// The first entry's recording is state-<id>.txt, a later one's state-<id>-<entry>.txt.
+std::string RecordingPath(const std::string& folder, int stateId, unsigned entry)
 {
-    return folder + "/state-" + std::to_string(stateId) + ".txt";
+    const std::string stem = folder + "/state-" + std::to_string(stateId);
+    return entry > 1 ? stem + "-" + std::to_string(entry) + ".txt" : stem + ".txt";
 }
 
 bool IsKey(int code)
@@ -115,6 +117,7 @@ void Replay::StartState(int id)
         platform::SeedRandom(kRandomSeed + static_cast<unsigned>(id));
     }
     stateId = id;
+    entry = ++entries[id];
     frame = 0;
     nextEvent = 0;
     pendingShot.clear();
@@ -126,14 +129,19 @@ void Replay::LoadRecording(int id)
     events.clear();
     if (playFolder.empty())
         return;
-    std::ifstream file(RecordingPath(playFolder, id));
+    std::string path = RecordingPath(playFolder, id, entry);
+    std::ifstream file(path);
+    if (!file && entry > 1)
+    {
+        path = RecordingPath(playFolder, id, 1);
+        file.open(path);
+    }
     if (!file)
         return;
     std::string error;
     if (!ParseRecording(file, events, error))
     {
-        std::fprintf(stderr, "%s: %s; the state plays without it\n", RecordingPath(playFolder, id).c_str(),
-                     error.c_str());
+        std::fprintf(stderr, "%s: %s; the state plays without it\n", path.c_str(), error.c_str());
         events.clear();
     }
 }
@@ -212,12 +220,13 @@ void Replay::FlushRecording()
 {
     if (recordFolder.empty() || stateId < 0)
         return;
-    std::ofstream file(RecordingPath(recordFolder, stateId));
+    const std::string path = RecordingPath(recordFolder, stateId, entry);
+    std::ofstream file(path);
     file << "# Key events of game state " << stateId << ", by frame from the state's first frame.\n";
     for (const RecordedEvent& event : recorded)
         file << FormatEvent(event) << "\n";
     if (!file)
-        std::fprintf(stderr, "Could not write %s\n", RecordingPath(recordFolder, stateId).c_str());
+        std::fprintf(stderr, "Could not write %s\n", path.c_str());
     recorded.clear();
 }
 }

@@ -5,7 +5,10 @@
 // recording, and after the frame is drawn it saves a screenshot the recording asks for.
 //
 // A recording is a plain text file "<folder>/state-<id>.txt", replayed from the first frame of each
-// entry into that state (frame 0 is the first frame after the state's Init). One event a line:
+// entry into that state (frame 0 is the first frame after the state's Init); a state entered again
+// (the title after the credits, a level after the hero's death) plays "state-<id>-<entry>.txt" for
+// its second, third... entry where that file exists. Recording writes each entry's file under the
+// same names. One event a line:
 //   <frame> down <key code>     the key goes down (KeyCode numbers, as the key-binding file has them)
 //   <frame> up <key code>       the key comes up
 //   <frame> shot <name>         this frame's picture is saved as "<shot folder>/<name>.png"
@@ -17,6 +20,7 @@
 
 #include <functional>
 #include <istream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -82,6 +86,8 @@ private:
     std::string recordFolder;
     std::string shotFolder;
     int stateId = -1;
+    unsigned entry = 0;                  // of the running state, from 1
+    std::map<int, unsigned> entries;     // entries so far, by state
     unsigned frame = 0;
     std::vector<RecordedEvent> events;
     std::size_t nextEvent = 0;

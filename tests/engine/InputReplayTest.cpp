@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <sstream>
 
 #include "engine/InputManager.h"
 #include "engine/InputReplay.h"
 #include "engine/KeyCode.h"
+#include "tests/support/WavFile.h"
 
 using namespace InputReplay;
 
@@ -56,9 +58,46 @@ TEST(InputReplayTest, EachStateEntryReplaysItsRecordingFromItsFirstFrameWithEver
     replay.StartState(4); // no recording: plays nothing, and every key is up
     EXPECT_FALSE(gInputManager.keys[KEY_D]);
     EXPECT_FALSE(gInputManager.keys[KEY_SPACE]);
-    replay.StartState(3);
+    replay.StartState(3); // a second entry without its own file plays state-3.txt again
     gInputManager.BeginFrame();
     replay.ApplyFrame();
     EXPECT_FALSE(gInputManager.keys[KEY_D]);
+    replay.FinishFrame();
+    gInputManager.BeginFrame();
+    replay.ApplyFrame();
+    EXPECT_TRUE(gInputManager.keys[KEY_D]);
+    replay.StartState(3); // the third entry has its own, state-3-3.txt: R down at frame 0
+    gInputManager.BeginFrame();
+    replay.ApplyFrame();
+    EXPECT_TRUE(gInputManager.keys[KEY_R]);
+    EXPECT_FALSE(gInputManager.keys[KEY_D]);
+    gInputManager = InputManager::InputManager();
+}
+
+TEST(InputReplayTest, EachEntryIsRecordedIntoItsOwnFile)
+{
+    const std::string folder = TestWav::MakeTempFolder();
+    Replay replay;
+    replay.Configure("", folder, "");
+    gInputManager = InputManager::InputManager();
+    for (int key : {KEY_A, KEY_D})
+    {
+        replay.StartState(0);
+        gInputManager.BeginFrame();
+        gInputManager.SetKey(key, true);
+        replay.ApplyFrame();
+        replay.FinishFrame();
+    }
+    replay.FlushRecording();
+    for (const auto& [file, line] : {std::pair<std::string, std::string>{"state-0.txt", "0 down 41"},
+                                     {"state-0-2.txt", "0 down 43"}})
+    {
+        std::ifstream in(folder + "/" + file);
+        std::vector<RecordedEvent> events;
+        std::string error;
+        ASSERT_TRUE(in && ParseRecording(in, events, error)) << file << error;
+        ASSERT_EQ(events.size(), 1u) << file;
+        EXPECT_EQ(FormatEvent(events[0]), line) << file;
+    }
     gInputManager = InputManager::InputManager();
 }
