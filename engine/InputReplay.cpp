@@ -216,6 +216,13 @@ void Replay::FinishFrame()
     ++frame;
 }
 
+void Replay::StopPlaying()
+{
+    playFolder.clear();
+    events.clear();
+    nextEvent = 0;
+}
+
 void Replay::FlushRecording()
 {
     if (recordFolder.empty() || stateId < 0)

@@ -68,6 +68,8 @@ public:
     // into the recording too.
     void RequestShot(const std::string& name);
     void RequestQuit();
+    // Plays no more recordings, from this frame on (a scripted player takes over).
+    void StopPlaying();
     // Writes the recording of the running state (also done by the next StartState).
     void FlushRecording();
 

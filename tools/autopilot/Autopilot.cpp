@@ -1,6 +1,7 @@
 // qrv_autopilot LAST_STATE [watch | from FIRST_DRIVEN]: plays the game from the configured first state like a patient player and
 // records every key it presses, one file per game state, into the configuration's
-// "inputRecordFolder"; entering LAST_STATE it takes a last picture and ends the run there. The files
+// "inputRecordFolder"; entering LAST_STATE (after the first state: the title on its second entry ends
+// a run begun there) it takes a last picture and ends the run there. The files
 // are the campaign test's recordings (tests/campaign/recordings): run it from a fresh copy of bin/ (no
 // save file: the run must start from a new game, as the test does) whose config.txt has the test's
 // "gameState", "screenWidth" 640, "screenHeight" 400, "fixedTimeStep" and "frameCap 0", then copy
@@ -14,8 +15,8 @@
 // state's fight once the route is walked (BossFight.h). Outside a level it confirms now and
 // then, which starts a new game from the title. With "watch" it presses nothing and only reports where
 // the hero is, to follow a replayed recording ("inputReplayFolder") against the recorded run; with
-// "from N" it does so only in the states before N and plays the rest itself, so the states after the
-// recorded ones can be recorded on the hero the recordings bring there.
+// "from N" it does so until N is first entered, then stops the replay and plays the rest itself, so
+// the states after the recorded ones can be recorded on the hero the recordings bring there.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -126,9 +127,11 @@ const std::map<int, std::vector<Waypoint>>& Routes()
 class Pilot
 {
 public:
-    // Watches every state before firstDriven (their recordings play) and drives from there on.
+    // Watches the states before firstDriven's first entry (their recordings play) and drives from
+    // there on; a firstDriven below 0 drives from the start.
     Pilot(int lastState_, bool watchOnly_, int firstDriven_)
-        : lastState(lastState_), watchOnly(watchOnly_), firstDriven(firstDriven_)
+        : lastState(lastState_), watchOnly(watchOnly_), firstDriven(firstDriven_),
+          driving(!watchOnly_ && firstDriven_ < 0)
     {
     }
 
@@ -137,7 +140,7 @@ public:
         const int state = gGameStateManager.currentState;
         if (state != currentState)
             EnterState(state);
-        if (watchOnly || state < firstDriven)
+        if (!driving)
         {
             Watch(frame);
             return;
@@ -145,7 +148,7 @@ public:
         Release(KEY_SPACE);
         Release(KEY_ENTER);
         Release(KEY_NUMPAD_4);
-        if (state == lastState)
+        if (state == lastState && entries > 1)
         {
             if (frame == kLastStateFrames)
             {
@@ -203,8 +206,14 @@ private:
         const auto found = Routes().find(state);
         route = found != Routes().end() ? &found->second : nullptr;
         fight = MakeFight(state);
+        ++entries;
+        if (!watchOnly && !driving && state == firstDriven)
+        {
+            driving = true;
+            gEngine.replay.StopPlaying();
+        }
         // A watched state's keys are its recording's alone.
-        if (!watchOnly && state >= firstDriven)
+        if (driving)
         {
             for (int key : {KEY_A, KEY_D})
                 Release(key);
@@ -367,6 +376,8 @@ private:
     int lastState;
     bool watchOnly;
     int firstDriven;
+    bool driving;
+    unsigned entries = 0; // states entered so far
     int currentState = -1;
     const std::vector<Waypoint>* route = nullptr;
     std::size_t next = 0;
@@ -389,7 +400,7 @@ int main(int argc, char** argv)
         return 2;
     }
     const bool watch = argc > 2 && std::string(argv[2]) == "watch";
-    const int firstDriven = argc > 3 && std::string(argv[2]) == "from" ? std::atoi(argv[3]) : 0;
+    const int firstDriven = argc > 3 && std::string(argv[2]) == "from" ? std::atoi(argv[3]) : -1;
     Pilot pilot(std::atoi(argv[1]), watch, firstDriven);
 
     gEngine.ReadConfigFile(gEngine.configPath);
