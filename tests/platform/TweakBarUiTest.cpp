@@ -107,7 +107,9 @@ TEST_F(TweakBarUiTest, DefinitionsApplyWhatTheyCanAndReportTheRest)
     {
         EXPECT_EQ(platform::TweakBarDefine(c.text), c.known) << c.text;
         if (!c.known)
+        {
             EXPECT_FALSE(platform::TweakBarLastError().empty()) << c.text;
+        }
         DrawFrame();
     }
     EXPECT_FLOAT_EQ(value, 1.0f);
