@@ -1,7 +1,7 @@
 // qrv_autopilot LAST_STATE [watch | from FIRST_DRIVEN]: plays the game from the configured first state like a patient player and
 // records every key it presses, one file per game state, into the configuration's
 // "inputRecordFolder"; entering LAST_STATE (after the first state: the title on its second entry ends
-// a run begun there) it takes a last picture and ends the run there. The files
+// a run begun there) it takes a last picture, "run-end", and ends the run there. The files
 // are the campaign test's recordings (tests/campaign/recordings): run it from a fresh copy of bin/ (no
 // save file: the run must start from a new game, as the test does) whose config.txt has the test's
 // "gameState", "screenWidth" 640, "screenHeight" 400, "fixedTimeStep" and "frameCap 0", then copy
@@ -152,7 +152,7 @@ public:
         {
             if (frame == kLastStateFrames)
             {
-                gEngine.replay.RequestShot("state-" + std::to_string(state));
+                gEngine.replay.RequestShot("run-end");
                 gEngine.replay.RequestQuit();
             }
             return;
