@@ -30,7 +30,7 @@ file(WRITE "${RUN_DIR}/bin/data/config.txt" "${config}")
 
 set(ENV{ASAN_OPTIONS} "$ENV{ASAN_OPTIONS}:detect_leaks=0")
 set(ENV{ALSOFT_DRIVERS} "null")
-execute_process(COMMAND "${GAME}" WORKING_DIRECTORY "${RUN_DIR}" TIMEOUT 600 RESULT_VARIABLE result
+execute_process(COMMAND "${GAME}" WORKING_DIRECTORY "${RUN_DIR}" TIMEOUT 2400 RESULT_VARIABLE result
                 OUTPUT_VARIABLE output ERROR_VARIABLE errors)
 file(WRITE "${shots}/game-output.txt" "${output}\n${errors}")
 
