@@ -51,6 +51,9 @@ constexpr unsigned kConfirmPeriod = 30;   // frames between confirms of a dialog
 constexpr unsigned kMenuConfirmPeriod = 90;
 constexpr unsigned kMenuFirstConfirm = 150;
 constexpr unsigned kLevelShotFrame = 200;
+constexpr unsigned kEndingShotLead = 10;      // frames before the ending's picture is turned
+constexpr unsigned kCreditsPageFrames = 300;  // five seconds a page
+constexpr unsigned kCreditsFirstConfirm = 1140; // after the opening and the three pages
 constexpr unsigned kDialogueShotFrames = 90; // after the dialogue began
 constexpr unsigned kLastStateFrames = 120;
 constexpr unsigned kProgressPeriod = 120; // frames between progress lines
@@ -160,10 +163,7 @@ public:
         namePlayer::Player* player = gGameStateManager.player;
         if (player == nullptr)
         {
-            if (frame == kLevelShotFrame)
-                gEngine.replay.RequestShot("state-" + std::to_string(state));
-            if (frame >= kMenuFirstConfirm && frame % kMenuConfirmPeriod == 0)
-                Press(KEY_ENTER);
+            Confirm(frame, state);
             return;
         }
         if (frame == kLevelShotFrame)
@@ -218,6 +218,24 @@ private:
             for (int key : {KEY_A, KEY_D})
                 Release(key);
         }
+    }
+
+    // Outside a level: confirms now and then, after a picture of the ending before each of its
+    // pictures is turned, and only once the credits have shown every page.
+    static void Confirm(unsigned frame, int state)
+    {
+        if (frame == kLevelShotFrame)
+            gEngine.replay.RequestShot("state-" + std::to_string(state));
+        if (state == GS_CREDITS && frame % kCreditsPageFrames == 0 && frame > kLevelShotFrame &&
+            frame < kCreditsFirstConfirm)
+            gEngine.replay.RequestShot("credits-" + std::to_string(frame / kCreditsPageFrames));
+        const unsigned first = state == GS_CREDITS ? kCreditsFirstConfirm : kMenuFirstConfirm;
+        const bool confirming = frame >= first && frame % kMenuConfirmPeriod == 0;
+        if (state == GS_ENDING && frame + kEndingShotLead >= first &&
+            (frame + kEndingShotLead) % kMenuConfirmPeriod == 0)
+            gEngine.replay.RequestShot("ending-" + std::to_string((frame + kEndingShotLead - first) / kMenuConfirmPeriod + 1));
+        if (confirming)
+            Press(KEY_ENTER);
     }
 
     // Opens the pause menu, takes its picture and closes it again; true while the menu is open.
