@@ -80,6 +80,8 @@ constexpr float kBeamLastStrike = 0.3f;  // before the first jump
 constexpr float kBeamLastDodgeJump = 0.25f; // a dodging jump later than this would still be in the air
 constexpr unsigned kChainBeat = 48;      // frames from one jump to the next
 constexpr float kEyeFollowToX = -90.0f;
+constexpr float kEyeRestsBeyondX = -100.0f; // the beaten eye's resting place is past this
+constexpr float kEyeFollowBehind = 8.0f;
 constexpr float kEyeStartHealth = 1750.0f;
 constexpr float kFightShotHealth = 0.9f; // of the eye's starting health
 constexpr unsigned kFinaleShotFrames = 100; // once the screen has come back from black
@@ -167,8 +169,10 @@ private:
         const Vector3 at = player.position;
         if (boss == nullptr || boss->health <= 0.0f)
         {
-            Hold(KEY_A, at.x > kEyeFollowToX);
-            Hold(KEY_D, false);
+            // Behind the beaten eye as it slides away, on to the next car once it has come to rest
+            // there: the finale runs at it from here.
+            const bool sliding = boss != nullptr && boss->position.x > kEyeRestsBeyondX;
+            Walk((sliding ? boss->position.x + kEyeFollowBehind : kEyeFollowToX) - at.x);
             return;
         }
         if (!fightShot && boss->health < kEyeStartHealth * kFightShotHealth)
