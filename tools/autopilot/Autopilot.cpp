@@ -12,7 +12,8 @@
 // In a level it walks the hero from waypoint to waypoint: towards the next one's x, jumping (twice if
 // need be) when the point is higher up or the hero is stuck, wall-jumping up a chimney, striking at
 // enemies close by, and confirming each line of a dialogue; in a boss's state it hands over to the
-// state's fight once the route is walked (BossFight.h). Outside a level it confirms now and
+// state's fight once the route is walked (BossFight.h), having spent the hero's skill points first
+// (SkillSpender.h). Outside a level it confirms now and
 // then, which starts a new game from the title. With "watch" it presses nothing and only reports where
 // the hero is, to follow a replayed recording ("inputReplayFolder") against the recorded run; with
 // "from N" it does so until N is first entered, then stops the replay and plays the rest itself, so
@@ -38,6 +39,7 @@
 #include "player/PlayerData.h"
 #include "tools/autopilot/BossFight.h"
 #include "tools/autopilot/Keys.h"
+#include "tools/autopilot/SkillSpender.h"
 
 using namespace Autopilot;
 
@@ -176,6 +178,18 @@ public:
             return;
         }
         talking = 0;
+        if (fight != nullptr && !skillsPlanned && !player->frozen && player->onGround && !gSceneManager.areaTitle.active)
+        {
+            Release(KEY_A);
+            Release(KEY_D);
+            skills.Plan();
+            skillsPlanned = true;
+        }
+        if (skills.Busy())
+        {
+            skills.Frame(frame);
+            return;
+        }
         if (fight != nullptr && (route == nullptr || next >= route->size()))
         {
             if (fight->Frame(frame, *player) == FightTurn::WalkAgain)
@@ -206,6 +220,7 @@ private:
         const auto found = Routes().find(state);
         route = found != Routes().end() ? &found->second : nullptr;
         fight = MakeFight(state);
+        skillsPlanned = false;
         ++entries;
         if (!watchOnly && !driving && state == firstDriven)
         {
@@ -404,6 +419,8 @@ private:
     unsigned talking = 0;
     bool dialogueShot = false;
     std::unique_ptr<BossFight> fight;
+    SkillSpender skills;
+    bool skillsPlanned = false;
     int climbDirection = 1;
     float lastX = 0.0f;
     unsigned lastJumpFrame = 0;
