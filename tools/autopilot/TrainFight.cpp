@@ -52,7 +52,7 @@ constexpr float kRunSpeed = 20.0f;
 constexpr float kRoofY = -25.0f;
 constexpr float kBodyOffsetY = -0.8f;     // the hero's body circle below its centre
 constexpr float kBodyRadius = 2.6f;
-constexpr float kBulletTouch = 2.0f + kBodyRadius + 1.0f; // with a margin
+constexpr float kBulletTouch = 2.0f + kBodyRadius + 0.5f; // with a margin
 constexpr float kLandingHeight = 5.0f;    // a homing eye harms once this close above the floor
 constexpr float kDropAim = -10.0f;        // a homing eye's aim below itself before it lands
 constexpr float kBulletDamage = 40.0f;
@@ -63,17 +63,22 @@ constexpr float kStrikePlay = 0.42f;      // the strike's picture plays this lon
 constexpr float kHurtWeight = 10.0f;      // cost of a point of damage against a unit of distance
 constexpr float kDistanceWeight = 1.0f;
 constexpr float kJumpCost = 2.0f;
-constexpr float kKeepWay = 3.0f;
+constexpr float kWaitCost = 30.0f;        // per second a run is put off
+constexpr float kSwitchCost = 5.0f;
+constexpr float kWallRoom = 15.0f;        // star shots still to come corner a hero this near an end of the roof
+constexpr float kWallCost = 4.0f;       // a new way must be this much better than the one taken
 constexpr float kBlowOffsetY = -0.5f;     // the hero's blows are centred this far below it
 constexpr float kAirBlowReach = 7.0f + 2.0f - 0.5f; // the all-round blow's radius and a homing eye's
 constexpr float kSwordAhead = 4.5f;
 constexpr float kSwordReach = 3.5f + 2.0f - 0.5f;
 constexpr float kBulletWatch = 25.0f;    // a landed homing eye this close keeps the hero on the roof
 constexpr float kNoJump = -1.0f;
-constexpr float kRunStarts[] = {0.0f, 0.3f, 0.6f, 0.9f}; // seconds
+constexpr float kRunStarts[] = {0.0f, 0.15f, 0.3f, 0.45f, 0.6f, 0.75f, 0.9f, 1.05f}; // seconds
 constexpr float kRunTimes[] = {0.2f, 0.4f, 0.7f, 1.0f, 1.7f};
 constexpr float kJumpTimes[] = {kNoJump, 0.0f, 0.15f, 0.3f, 0.5f};
 constexpr float kRoofMiddle = 15.0f;
+constexpr float kStarsLeft = 0.0f;
+constexpr float kStarsRight = 30.0f;
 constexpr float kBeamStandOff = 6.0f;    // left of the charging eye
 constexpr float kBeamFirstJump = 0.95f;  // seconds into the charge
 constexpr float kBeamLastStrike = 0.3f;  // before the first jump
@@ -98,6 +103,16 @@ bool InState(const nameEyeBoss::EyeBoss& boss, const char* name)
     return boss.stateMachine != nullptr && boss.stateMachine->current != nullptr &&
            boss.stateMachine->current->name == name;
 }
+
+// A way to move for the next moments.
+struct Plan
+{
+    int direction;
+    float runFrom; // seconds from now
+    float runFor;  // seconds, then the keys are let go
+    float jumpAt; // seconds from now, or kNoJump
+    bool twice = false; // and again at the top of the jump
+};
 
 class TrainFight : public BossFight
 {
@@ -198,10 +213,14 @@ private:
             // Well aside from where the eyes come down.
             wanted = boss->position.x > kRoofMiddle ? kRoofLeft : kRoofRight;
         }
-        if (Dodge(frame, player, *boss, wanted))
+        // Star shots fall round the hero: away from the ends of the roof there is room to run either way.
+        const bool stars = InState(*boss, "StarShot");
+        if (stars)
+            wanted = std::min(std::max(wanted, kStarsLeft), kStarsRight);
+        if (Dodge(frame, player, *boss, wanted, true, stars && boss->shotsRemaining > 0))
             return;
-        lastDirection = 0;
-        if (volley || InState(*boss, "StarShot"))
+        // Once every star shot is on its way the rest of the volley is known: strike the eye between.
+        if (volley || (stars && boss->shotsRemaining > 0))
         {
             Walk(wanted - at.x);
             return;
@@ -271,57 +290,96 @@ private:
         lastPress = frame;
     }
 
-    // Tries ways to move for the next moments (run left or right for a while or stand, with or
-    // without a jump now or a little later) against where the homing eyes fly and where the star
-    // shots strike, and takes the least hurtful one nearest the wanted x. Answers false, pressing
-    // nothing, when standing still is safe.
+    // Tries ways to move for the next moments (run left or right for a while, now or a little later,
+    // or stand, with or without a jump now or a little later) against where the homing eyes fly and
+    // where the star shots strike, and takes the least hurtful one nearest the wanted x. A way taken
+    // is kept unless another is clearly better, so the hero does not dither between two. Unless told
+    // to plan always, answers false, pressing nothing, when standing still is safe.
     bool Dodge(unsigned frame, const namePlayer::Player& player, const nameEyeBoss::EyeBoss& boss, float wanted,
-               bool mayJump = true)
+               bool mayJump = true, bool always = false)
     {
         const Plan stand{0, 0.0f, 0.0f, kNoJump};
-        if (Hurt(player, boss, stand) == 0.0f)
+        if (!always && Hurt(player, boss, stand) == 0.0f)
+        {
+            committed = false;
             return false;
+        }
         Plan best = stand;
         float bestCost = Cost(player, boss, stand, wanted);
         const bool canJump = player.onGround || player.jumpCount < 2;
         for (int direction = -1; direction <= 1; ++direction)
             for (float runFrom : kRunStarts)
-            for (float runFor : kRunTimes)
-                for (float jumpAt : kJumpTimes)
-                {
-                    if ((direction == 0 && (runFor != kRunTimes[0] || runFrom != 0.0f)) ||
-                        (jumpAt != kNoJump && (!canJump || !mayJump)))
-                        continue;
-                    const Plan plan{direction, runFrom, runFor, jumpAt};
-                    // Keeping to the way taken the frame before stops the hero dithering.
-                    const float cost = Cost(player, boss, plan, wanted) - (direction == lastDirection ? kKeepWay : 0.0f);
-                    if (cost < bestCost)
-                    {
-                        bestCost = cost;
-                        best = plan;
-                    }
-                }
-        const int now = best.runFrom == 0.0f ? best.direction : 0;
-        Walk(float(now) * 10.0f);
-        lastDirection = now;
-        if (best.jumpAt == 0.0f)
-            Tap(frame, KEY_SPACE);
+                for (float runFor : kRunTimes)
+                    for (float jumpAt : kJumpTimes)
+                        for (bool twice : {false, true})
+                        {
+                            if ((direction == 0 && (runFor != kRunTimes[0] || runFrom != 0.0f)) ||
+                                (jumpAt != kNoJump && (!canJump || !mayJump)) || (twice && jumpAt == kNoJump))
+                                continue;
+                            const Plan plan{direction, runFrom, runFor, jumpAt, twice};
+                            const float cost = Cost(player, boss, plan, wanted);
+                            if (cost < bestCost)
+                            {
+                                bestCost = cost;
+                                best = plan;
+                            }
+                        }
+        if (committed)
+        {
+            const Plan rest = Remaining(frame);
+            if (Cost(player, boss, rest, wanted) <= bestCost + kSwitchCost)
+            {
+                Follow(frame, player, rest);
+                return true;
+            }
+        }
+        committed = true;
+        plan = best;
+        planFrame = frame;
+        Follow(frame, player, best);
         return true;
     }
 
-    struct Plan
+    // The way taken, from this frame on.
+    Plan Remaining(unsigned frame) const
     {
-        int direction;
-        float runFrom; // seconds from now
-        float runFor;  // seconds, then the keys are let go
-        float jumpAt; // seconds from now, or kNoJump
-    };
+        const float gone = float(frame - planFrame) * kStep;
+        Plan rest = plan;
+        rest.runFrom = std::max(plan.runFrom - gone, 0.0f);
+        rest.runFor = plan.runFor - std::max(gone - plan.runFrom, 0.0f);
+        if (rest.runFor <= 0.0f)
+            rest.direction = 0;
+        rest.jumpAt = plan.jumpAt == kNoJump || plan.jumpAt < gone ? kNoJump : plan.jumpAt - gone;
+        rest.twice = plan.twice && (rest.jumpAt != kNoJump || !secondJumpDone);
+        return rest;
+    }
+
+    void Follow(unsigned frame, const namePlayer::Player& player, const Plan& way)
+    {
+        Walk(way.runFrom == 0.0f ? float(way.direction) * 10.0f : 0.0f);
+        if (way.jumpAt != kNoJump && way.jumpAt < kStep)
+        {
+            Tap(frame, KEY_SPACE);
+            secondJumpDone = false;
+        }
+        else if (way.twice && way.jumpAt == kNoJump && !player.onGround && player.jumpCount == 1 &&
+                 player.velocity.y <= 0.0f && !secondJumpDone)
+        {
+            Tap(frame, KEY_SPACE);
+            secondJumpDone = true;
+        }
+    }
+
 
     float Cost(const namePlayer::Player& player, const nameEyeBoss::EyeBoss& boss, const Plan& plan, float wanted) const
     {
         float endX = 0.0f;
         const float hurt = Hurt(player, boss, plan, &endX);
-        return hurt * kHurtWeight + std::fabs(endX - wanted) * kDistanceWeight + (plan.jumpAt != kNoJump ? kJumpCost : 0.0f);
+        // Waiting costs: a way that only starts later would be put off again every frame.
+        const float cornered = std::max(kWallRoom - std::min(endX - nameCityLevels::kBossFightLeft,
+                                                              nameCityLevels::kBossFightRight - endX), 0.0f);
+        return hurt * kHurtWeight + std::fabs(endX - wanted) * kDistanceWeight + plan.runFrom * kWaitCost +
+               (plan.jumpAt != kNoJump ? kJumpCost : 0.0f) + (boss.shotsRemaining > 0 && InState(boss, "StarShot") ? cornered * kWallCost : 0.0f);
     }
 
     // The damage the hero would take following the plan. The homing eyes are flown along with it,
@@ -360,7 +418,9 @@ private:
         for (int k = 1; k <= steps; ++k)
         {
             const float t = float(k) * kStep;
-            if (plan.jumpAt != kNoJump && t - kStep <= plan.jumpAt && plan.jumpAt < t && jumps < 2)
+            const bool jumpNow = plan.jumpAt != kNoJump && t - kStep <= plan.jumpAt && plan.jumpAt < t;
+            const bool againNow = plan.twice && airborne && jumps == 1 && rise <= 0.0f && t > plan.jumpAt;
+            if ((jumpNow || againNow) && jumps < 2)
             {
                 rise = player.jumpPower;
                 airborne = true;
@@ -577,7 +637,10 @@ private:
     }
 
     unsigned chainStart = 0;
-    int lastDirection = 0;
+    bool committed = false;
+    Plan plan{0, 0.0f, 0.0f, kNoJump};
+    unsigned planFrame = 0;
+    bool secondJumpDone = false;
     unsigned frameNow = 0;
     unsigned strikingSince[nameEyeBoss::kStarShots] = {};
     nameEyeBoss::EyeBoss::Star lastStars[nameEyeBoss::kStarShots] = {};
