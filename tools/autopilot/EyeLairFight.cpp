@@ -40,6 +40,7 @@ constexpr float kEyeReach = 11.5f;        // a blow in the air lands on the eye 
 constexpr float kUnderEye = 2.0f;
 constexpr float kShotWatch = 14.0f;       // a landed eye shot this close is met
 constexpr float kShotCut = 8.5f;          // and struck at this close
+constexpr float kShotLow = 4.0f;          // or dashed through when it is down to the hero's height
 constexpr float kBelowFloor = -30.0f;
 constexpr float kUnderShot = 6.0f;        // a falling shot this near in x and
 constexpr float kShotAbove = 20.0f;       // this little above the hero is stepped away from
@@ -352,8 +353,7 @@ private:
         return true;
     }
 
-    // An eye shot that has come down homes on the hero: one blow cuts it. A dash only lets it
-    // through to come round again.
+    // An eye shot that has come down homes on the hero: a dash through it, or one blow, ends it.
     bool CutDownShots(const nameEyeBoss::EyeBoss& eye, namePlayer::Player& player)
     {
         const nameBullet::Bullet* shot = NearestLandedShot(eye, player.position);
@@ -373,6 +373,14 @@ private:
         if (!Attacking(player) && player.facing != towards)
         {
             Steer(towards);
+            return true;
+        }
+        if (!Attacking(player) && !player.dashing && player.dashCooldown <= 0.0f && std::fabs(dy) < kShotLow)
+        {
+            // Dashed through, it flies on harmless. A run goes on into the dash with its key held; a
+            // key pressed standing would start a run instead.
+            Steer(In(player, "RunningState") ? towards : 0);
+            Tap(KEY_NUMPAD_8, lastDash);
             return true;
         }
         Steer(0);
