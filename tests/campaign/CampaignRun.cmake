@@ -4,19 +4,13 @@
 # enters; they must come in the expected order, and the run ends where the last recording says quit.
 # The screenshots the recordings ask for land in the artifacts folder, under campaign/.
 # Arguments: GAME, SOURCE (the repository), RUN_DIR (a scratch folder), ARTIFACTS, FIRST_STATE,
-# EXPECTED (the states in order, separated by commas), SHOTS (screenshot names that must exist, by commas),
-# and optionally RECORDINGS (the recordings' folder, tests/campaign/recordings if not given) and
-# SHOT_FOLDER (the screenshots' folder under ARTIFACTS, campaign if not given).
-if(NOT RECORDINGS)
-  set(RECORDINGS "${SOURCE}/tests/campaign/recordings")
-endif()
-if(NOT SHOT_FOLDER)
-  set(SHOT_FOLDER campaign)
-endif()
+# EXPECTED (the states in order, separated by commas) and SHOTS (screenshot names that must exist,
+# by commas).
+set(RECORDINGS "${SOURCE}/tests/campaign/recordings")
 include("${CMAKE_CURRENT_LIST_DIR}/../support/RunFolder.cmake")
 # The data is copied, not linked: the run writes its own save file.
 make_run_folder("${SOURCE}" "${RUN_DIR}" TRUE)
-set(shots "${ARTIFACTS}/${SHOT_FOLDER}")
+set(shots "${ARTIFACTS}/campaign")
 file(REMOVE_RECURSE "${shots}")
 file(MAKE_DIRECTORY "${shots}")
 file(READ "${SOURCE}/bin/data/config.txt" config)
