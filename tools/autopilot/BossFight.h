@@ -5,6 +5,8 @@
 #include <functional>
 #include <memory>
 
+#include "engine/GameObjectManager.h"
+
 namespace namePlayer
 {
 class Player;
@@ -26,6 +28,16 @@ public:
 };
 
 using FightMaker = std::function<std::unique_ptr<BossFight>()>;
+
+// The first object of the kind in the object manager's list (a boss), or null.
+template <class Kind>
+Kind* FindObject()
+{
+    for (nameBaseObject::BaseObj* object : gGameObjectManager.AllObjects)
+        if (auto* found = dynamic_cast<Kind*>(object))
+            return found;
+    return nullptr;
+}
 
 // Returns true so a file can register from a static initialiser.
 bool RegisterFight(int state, FightMaker maker);

@@ -77,7 +77,7 @@ public:
         now = frame;
         Release(KEY_NUMPAD_5);
         Release(KEY_NUMPAD_8);
-        nameEyeBoss::EyeBoss* eye = FindEye();
+        nameEyeBoss::EyeBoss* eye = FindObject<nameEyeBoss::EyeBoss>();
         if (eye == nullptr)
             return FightTurn::Fighting;
         const nameKurokage::Kurokage* shadow = eye->companion;
@@ -522,13 +522,6 @@ private:
         }
     }
 
-    static nameEyeBoss::EyeBoss* FindEye()
-    {
-        for (nameBaseObject::BaseObj* object : gGameObjectManager.AllObjects)
-            if (auto* eye = dynamic_cast<nameEyeBoss::EyeBoss*>(object))
-                return eye;
-        return nullptr;
-    }
 
     unsigned now = 0;
     unsigned lastLight = 0;

@@ -39,7 +39,7 @@ class NamahageFight : public BossFight
 public:
     FightTurn Frame(unsigned frame, namePlayer::Player& player) override
     {
-        const nameNamahage::Namahage* boss = FindBoss();
+        const nameNamahage::Namahage* boss = FindObject<nameNamahage::Namahage>();
         const Vector3 at = player.position;
         const float feet = at.y - kFeetBelowCentre;
         if (feet < kBranchTop - 3.0f && player.onGround)
@@ -107,13 +107,6 @@ private:
         return nullptr;
     }
 
-    static nameNamahage::Namahage* FindBoss()
-    {
-        for (nameBaseObject::BaseObj* object : gGameObjectManager.AllObjects)
-            if (auto* boss = dynamic_cast<nameNamahage::Namahage*>(object))
-                return boss;
-        return nullptr;
-    }
 
     bool fightShot = false;
     bool defeatShot = false;
