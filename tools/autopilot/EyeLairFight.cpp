@@ -522,7 +522,6 @@ private:
         }
     }
 
-
     unsigned now = 0;
     unsigned lastLight = 0;
     unsigned lastHeavy = 0;

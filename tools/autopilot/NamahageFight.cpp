@@ -107,7 +107,6 @@ private:
         return nullptr;
     }
 
-
     bool fightShot = false;
     bool defeatShot = false;
 };
