@@ -20,8 +20,9 @@ void ResourceLoader::ReadFiles(std::vector<std::string> files)
     {
         ResourceManager::LoadedSprite sprite;
         const ResourceManager::SpriteFileResult result = ResourceManager::ResourceManager::ReadSpriteFile(path, sprite);
-        if (result == ResourceManager::SpriteFileResult::CannotOpen ||
-            result == ResourceManager::SpriteFileResult::ParseError)
+        // A description that does not parse is reported and passed over: one broken file must not cost
+        // every description after it.
+        if (result == ResourceManager::SpriteFileResult::CannotOpen)
             break;
         if (result != ResourceManager::SpriteFileResult::Loaded)
             continue;

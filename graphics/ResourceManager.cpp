@@ -291,8 +291,8 @@ void ResourceManager::LoadAllSprites()
 {
     for (const std::string& path : ListSpriteFiles())
     {
-        const SpriteFileResult result = LoadSpriteFile(path);
-        if (result == SpriteFileResult::CannotOpen || result == SpriteFileResult::ParseError)
+        // As on the loader thread: a description that does not parse is reported and passed over.
+        if (LoadSpriteFile(path) == SpriteFileResult::CannotOpen)
             return;
     }
 }

@@ -72,7 +72,8 @@ public:
 
     // Reads one file and its image and stores them (a parse or open failure is reported, nothing stored).
     SpriteFileResult LoadSpriteFile(const std::string& path);
-    // Every file of the sprite folder in name order; an unopenable or unparsable file ends the scan.
+    // Every file of the sprite folder in name order; a file that does not parse or lacks a member is
+    // reported and passed over, one that cannot be opened ends the scan.
     void LoadAllSprites();
     // The sprite folder's description files, full paths, in name order.
     std::vector<std::string> ListSpriteFiles() const;

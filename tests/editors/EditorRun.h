@@ -93,6 +93,13 @@ public:
         return PressKey(frame + 1, SDL_SCANCODE_RETURN);
     }
 
+    // A configuration value the run takes instead of the shipped file's.
+    InputScript& Config(const std::string& key, const std::string& value)
+    {
+        config_[key] = value;
+        return *this;
+    }
+
     InputScript& Screenshot(int frame, const std::string& name)
     {
         auto image = std::make_shared<platform::Image>();
@@ -105,6 +112,8 @@ public:
     void Run(GameStateId first, int frames, const std::string& saveFile)
     {
         gEngine.ReadConfigFile("./bin/data/config.txt");
+        for (const auto& [key, value] : config_)
+            gEngine.config[key] = value;
         gEngine.config["gameState"] = std::to_string(first);
         gEngine.config["fullScreen"] = "0";
         gEngine.config["screenWidth"] = std::to_string(kWidth);
@@ -170,4 +179,5 @@ private:
     }
 
     std::map<int, std::vector<std::function<void()>>> steps_;
+    std::map<std::string, std::string> config_;
 };

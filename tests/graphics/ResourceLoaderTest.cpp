@@ -44,17 +44,29 @@ TEST(ResourceLoaderTest, StoresEveryFileTheWorkerRead)
     EXPECT_EQ(reports.boxes.size(), 1u);
 }
 
-TEST(ResourceLoaderTest, UnreadableFileEndsTheScan)
+TEST(ResourceLoaderTest, AFileThatDoesNotParseIsReportedAndTheScanGoesOn)
 {
     TempFolder folder;
     ResourceManager::ResourceManager store;
-    const std::vector<std::string> files = {folder.Write("a.json", SpriteFile(911)),
-                                            folder.Write("b.json", "{\"FramePosition\": ["),
+    const std::vector<std::string> files = {folder.Write("a.json", "{\"FramePosition\": ["),
+                                            folder.Write("b.json", SpriteFile(912)),
                                             folder.Write("c.json", SpriteFile(913))};
     const Reports reports = CaptureReports([&] { LoadBehindTheSplash(store, files); });
-    EXPECT_NE(store.GetSpriteInfo(911), nullptr);
-    EXPECT_EQ(store.GetSpriteInfo(913), nullptr);
+    EXPECT_NE(store.GetSpriteInfo(912), nullptr);
+    EXPECT_NE(store.GetSpriteInfo(913), nullptr);
     EXPECT_EQ(reports.boxes.size(), 1u);
+    EXPECT_TRUE(reports.BoxContains("(at offset")) << "the parser's message says what is wrong";
+    EXPECT_FALSE(gIsLoading.load());
+}
+
+TEST(ResourceLoaderTest, AFileThatCannotBeOpenedEndsTheScan)
+{
+    TempFolder folder;
+    ResourceManager::ResourceManager store;
+    const std::vector<std::string> files = {folder.Path() + "gone.json", folder.Write("b.json", SpriteFile(914))};
+    const Reports reports = CaptureReports([&] { LoadBehindTheSplash(store, files); });
+    EXPECT_EQ(store.GetSpriteInfo(914), nullptr);
+    EXPECT_TRUE(reports.HasBox("Failed to open json file, aborting"));
     EXPECT_FALSE(gIsLoading.load());
 }
 

@@ -78,7 +78,7 @@ TEST_F(ResourceManagerTest, ADescriptionFillsFramesTimesAnimationsAndAnEntryEven
     EXPECT_NE(store.GetSpriteInfo(63), nullptr);
 }
 
-TEST_F(ResourceManagerTest, BadFilesAreReportedAndTheScanStopsAtTheFirstUnreadableOne)
+TEST_F(ResourceManagerTest, BadFilesAreReportedAndTheScanPassesOverThem)
 {
     struct Case
     {
@@ -130,7 +130,7 @@ TEST_F(ResourceManagerTest, BadFilesAreReportedAndTheScanStopsAtTheFirstUnreadab
     EXPECT_EQ(scanReports.boxes.size(), 2u) << "the missing member, then the parser's message";
     EXPECT_NE(store.GetSpriteInfo(70), nullptr);
     EXPECT_NE(store.GetSpriteInfo(73), nullptr) << "a description lacking a member is skipped, not the end";
-    EXPECT_EQ(store.GetSpriteInfo(71), nullptr) << "files after the broken one stay unloaded";
+    EXPECT_NE(store.GetSpriteInfo(71), nullptr) << "a file that does not parse is skipped, not the end";
     EXPECT_EQ(store.GetSpriteInfo(72), nullptr) << "only the configured ending is read";
 }
 

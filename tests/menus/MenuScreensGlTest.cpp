@@ -2,8 +2,10 @@
 // recorded keys, a picture of each kept as an artifact.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
+#include "data/TempFolder.h"
 #include "editors/EditorRun.h"
 #include "engine/StateMachine.h"
 #include "graphics/ScreenPixels.h"
@@ -26,25 +28,54 @@ InputScript& Capture(InputScript& script, int frame, platform::Image& image)
     return script.At(frame, [&image] { gGraphicsManager.CaptureNextFrame(&image); });
 }
 
+// Runs the title through the gamepad picture and the intro's three scenes; the main menu's page and
+// picture as they then stand.
+void RunToTheMainMenu(InputScript& script, const char* saveName, std::string& page, platform::Image& picture)
+{
+    script.PressKey(40, SDL_SCANCODE_A).PressKey(100, SDL_SCANCODE_A).PressKey(140, SDL_SCANCODE_A);
+    script.PressKey(180, SDL_SCANCODE_A);
+    script.At(300, [&page] { page = gMainMenu->stateMachine->current->name; });
+    Capture(script, 300, picture);
+    script.Run(GS_TITLE, 310, SavePath(saveName));
+}
+
+void ExpectTheMainMenuArt(const platform::Image& picture)
+{
+    ASSERT_GT(picture.width, 0);
+    // The five rows of the main page stand out on the dark panel at the left.
+    EXPECT_GT(BrightPixels(picture, -30.0f, -14.0f, -10.0f, 1.5f), 200);
+    // The logo sits above them.
+    EXPECT_GT(BrightPixels(picture, -34.0f, 10.0f, -6.0f, 14.5f), 100);
+}
+
 TEST(MenuScreensGlTest, TheTitleIntroEndsOnTheMainMenu)
 {
     platform::Image picture;
     std::string page;
     InputScript script;
-    // Past the gamepad picture, then through the intro's three scenes.
-    script.PressKey(40, SDL_SCANCODE_A).PressKey(100, SDL_SCANCODE_A).PressKey(140, SDL_SCANCODE_A);
-    script.PressKey(180, SDL_SCANCODE_A);
-    script.At(300, [&page] { page = gMainMenu->stateMachine->current->name; });
-    Capture(script, 300, picture);
-    script.Run(GS_TITLE, 310, SavePath("title_screen_save.txt"));
+    RunToTheMainMenu(script, "title_screen_save.txt", page, picture);
 
     EXPECT_EQ(page, "MainMenu");
-    ASSERT_GT(picture.width, 0);
     SaveArtifact(picture, "title-main-menu.png");
-    // The five rows of the main page stand out on the dark panel at the left.
-    EXPECT_GT(BrightPixels(picture, -30.0f, -14.0f, -10.0f, 1.5f), 200);
-    // The logo sits above them.
-    EXPECT_GT(BrightPixels(picture, -34.0f, 10.0f, -6.0f, 14.5f), 100);
+    ExpectTheMainMenuArt(picture);
+}
+
+TEST(MenuScreensGlTest, ADescriptionThatDoesNotParseCostsTheTitleNoneOfItsArt)
+{
+    // The shipped descriptions behind one broken file that the scan meets first.
+    TempFolder sprites;
+    for (const auto& entry : std::filesystem::directory_iterator("./bin/data/sprite_data"))
+        std::filesystem::copy_file(entry.path(), sprites.Path() + entry.path().filename().string());
+    sprites.Write("0broken.json", "{\"Animation\": [{\"AnimationName\": \"run\"x\"}]");
+    platform::Image picture;
+    std::string page;
+    InputScript script;
+    script.Config("spriteDataPath", sprites.Path());
+    RunToTheMainMenu(script, "title_broken_sprite_save.txt", page, picture);
+
+    EXPECT_EQ(page, "MainMenu");
+    SaveArtifact(picture, "title-after-broken-description.png");
+    ExpectTheMainMenuArt(picture);
 }
 
 TEST(MenuScreensGlTest, EscOpensThePauseMenuOverALevel)
