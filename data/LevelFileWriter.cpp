@@ -4,8 +4,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
 
+#include "data/ExportFile.h"
 #include "data/LoadReport.h"
 
 std::string FormatLevelNumber(float value)
@@ -93,65 +93,6 @@ std::string SectionText(const std::string& header, const std::vector<Entry>& ent
     return text;
 }
 
-// Moves each written file over its target. An old target is kept aside until every new file is in
-// place; when one cannot be, the targets already replaced get their old files back (or go, where
-// there was none), so the level is never left half old and half new. failed names the file that
-// could not be replaced.
-bool ReplaceAll(const std::vector<std::string>& written, const std::vector<std::string>& targets, std::string& failed)
-{
-    std::vector<bool> keptAside(targets.size(), false);
-    size_t placed = 0;
-    for (; placed < targets.size(); ++placed)
-    {
-        const std::string& target = targets[placed];
-        const std::string aside = target + ".old";
-        std::error_code error;
-        keptAside[placed] = std::filesystem::is_regular_file(target, error);
-        if (keptAside[placed] && std::rename(target.c_str(), aside.c_str()) != 0)
-        {
-            keptAside[placed] = false;
-            break;
-        }
-        if (std::rename(written[placed].c_str(), target.c_str()) != 0)
-        {
-            if (keptAside[placed])
-                std::rename(aside.c_str(), target.c_str());
-            break;
-        }
-    }
-    const bool complete = placed == targets.size();
-    for (size_t i = 0; i < targets.size(); ++i)
-    {
-        const std::string aside = targets[i] + ".old";
-        if (complete)
-        {
-            if (keptAside[i])
-                std::remove(aside.c_str());
-            continue;
-        }
-        if (i >= placed)
-        {
-            std::remove(written[i].c_str());
-            continue;
-        }
-        std::remove(targets[i].c_str());
-        if (keptAside[i])
-            std::rename(aside.c_str(), targets[i].c_str());
-    }
-    if (!complete)
-        failed = targets[placed];
-    return complete;
-}
-
-bool WriteWholeFile(const std::string& path, const std::string& text)
-{
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file)
-        return false;
-    const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
-    const bool closed = std::fclose(file) == 0;
-    return written && closed;
-}
 }
 
 std::string FormatCollisionFile(const std::vector<CollisionLineEntry>& lines)
@@ -182,6 +123,16 @@ std::vector<int> LevelTextureTypes(const LevelFileSet& level)
     return types;
 }
 
+std::vector<std::string> LevelFilePaths(const std::string& base)
+{
+    return {base + kCollisionSuffix,
+            base + LevelFileSuffix(LevelObjectFile::Props),
+            base + LevelFileSuffix(LevelObjectFile::Enemy),
+            base + LevelFileSuffix(LevelObjectFile::Event),
+            base + LevelFileSuffix(LevelObjectFile::Destructible),
+            base + kTexturesSuffix};
+}
+
 bool WriteLevelFiles(const std::string& base, const LevelFileSet& level,
                      const std::function<std::string(int)>& spriteFileOfType)
 {
@@ -189,35 +140,21 @@ bool WriteLevelFiles(const std::string& base, const LevelFileSet& level,
     for (const int type : LevelTextureTypes(level))
         spriteFiles.push_back(spriteFileOfType(type));
 
-    const std::pair<std::string, std::string> files[] = {
-        {base + kCollisionSuffix, FormatCollisionFile(level.lines)},
-        {base + LevelFileSuffix(LevelObjectFile::Props), FormatLevelObjectFile(LevelObjectFile::Props, level.props)},
-        {base + LevelFileSuffix(LevelObjectFile::Enemy), FormatLevelObjectFile(LevelObjectFile::Enemy, level.enemies)},
-        {base + LevelFileSuffix(LevelObjectFile::Event), FormatLevelObjectFile(LevelObjectFile::Event, level.events)},
-        {base + LevelFileSuffix(LevelObjectFile::Destructible),
-         FormatLevelObjectFile(LevelObjectFile::Destructible, level.destructibles)},
-        {base + kTexturesSuffix, FormatTexturesFile(spriteFiles)},
+    const std::vector<std::string> paths = LevelFilePaths(base);
+    const std::string texts[] = {
+        FormatCollisionFile(level.lines),
+        FormatLevelObjectFile(LevelObjectFile::Props, level.props),
+        FormatLevelObjectFile(LevelObjectFile::Enemy, level.enemies),
+        FormatLevelObjectFile(LevelObjectFile::Event, level.events),
+        FormatLevelObjectFile(LevelObjectFile::Destructible, level.destructibles),
+        FormatTexturesFile(spriteFiles),
     };
+    std::vector<std::pair<std::string, std::string>> files;
+    for (size_t i = 0; i < paths.size(); ++i)
+        files.emplace_back(paths[i], texts[i]);
 
-    std::vector<std::string> written;
-    for (const auto& [path, text] : files)
-    {
-        const std::string temporary = path + ".tmp";
-        if (!WriteWholeFile(temporary, text))
-        {
-            std::remove(temporary.c_str());
-            for (const std::string& done : written)
-                std::remove(done.c_str());
-            ShowLoadError("Failed to create save file\n" + path);
-            return false;
-        }
-        written.push_back(temporary);
-    }
-    std::vector<std::string> targets;
-    for (const auto& file : files)
-        targets.push_back(file.first);
     std::string failed;
-    if (!ReplaceAll(written, targets, failed))
+    if (!WriteFilesWhole(files, failed))
     {
         ShowLoadError("Failed to create save file\n" + failed);
         return false;

@@ -1,5 +1,6 @@
 // LevelFileWriter: the level files' text, in the fixed layout the tools and older files share, and
-// writing a whole level so that no file is ever left half-written.
+// writing a whole level so that no file is ever left half-written (through ExportFile). Its escaping
+// and numbers are those of every file the editors write.
 #pragma once
 
 #include <functional>
@@ -19,6 +20,9 @@ std::string FormatTexturesFile(const std::vector<std::string>& spriteFileNames);
 
 // The texture types of every entry, each once, in the order first met: props, enemies, events, blocks.
 std::vector<int> LevelTextureTypes(const LevelFileSet& level);
+
+// The six files of the level base, in the order they are written.
+std::vector<std::string> LevelFilePaths(const std::string& base);
 
 // Writes all six files of base. Each is written whole to a temporary file beside it; only when all of
 // them were written are they renamed into place, the old ones kept aside until the last is in, so a

@@ -5,6 +5,7 @@
 #include <list>
 #include <map>
 
+#include "data/ExportFile.h"
 #include "data/LevelFileReader.h"
 #include "data/LevelFileWriter.h"
 #include "data/TypeRecords.h"
@@ -18,7 +19,6 @@
 #include "engine/Props.h"
 #include "graphics/GraphicsManager.h"
 #include "graphics/ResourceManager.h"
-#include "platform/FileDialog.h"
 
 namespace
 {
@@ -254,9 +254,7 @@ bool LoadLevelDestructibles(const std::string& base)
 
 void SaveLevelFiles()
 {
-    platform::ChooseSaveFile(kLevelDataFolder, [](const std::optional<std::string>& base) {
-        if (!base)
-            return;
-        WriteLevelFiles(*base, CollectLevel(), [](int type) { return gResourceManager.FindSpriteFileByType(type); });
+    ChooseExportFile(kLevelDataFolder, LevelFilePaths, [](const std::string& base) {
+        WriteLevelFiles(base, CollectLevel(), [](int type) { return gResourceManager.FindSpriteFileByType(type); });
     });
 }

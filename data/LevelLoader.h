@@ -22,7 +22,8 @@ bool LoadLevelEvents(const std::string& base);
 bool LoadLevelDestructibles(const std::string& base);
 
 // The level editor's export: asks for a base path in the level folder and writes every level file
-// of what the level lists hold. A cancelled dialog writes nothing. Enemies, event objects and blocks
+// of what the level lists hold, asking first when one of those files exists. A cancelled dialog or a
+// "no" writes nothing. Enemies, event objects and blocks
 // leave GameStateManager::levelObjects on the way, which keeps only the props (and the player prop).
 void SaveLevelFiles();
 

@@ -1,20 +1,17 @@
 #include "data/ParticleFile.h"
 
-#include <cstdio>
-#include <fstream>
 #include <locale>
 #include <memory>
 #include <sstream>
 
+#include "data/ExportFile.h"
 #include "data/JsonFields.h"
 #include "data/JsonFile.h"
 #include "data/LoadReport.h"
-#include "platform/FileDialog.h"
 
 namespace
 {
 const char* const kParticleFolder = "./bin/data/particle_data";
-const char* const kExtension = ".json";
 
 // One member line: the quoted key, a tab, three spaces, the colon and the value.
 class ParticleText
@@ -38,11 +35,6 @@ public:
 private:
     std::ostringstream text_;
 };
-
-bool EndsWith(const std::string& text, const std::string& ending)
-{
-    return text.size() >= ending.size() && text.compare(text.size() - ending.size(), ending.size(), ending) == 0;
-}
 }
 
 void ReadParticleData(const rapidjson::Value& root, const std::string& path, ParticleConfig& config)
@@ -162,25 +154,9 @@ bool WriteParticleFile(const std::string& path, const ParticleConfig& config)
 {
     if (path.empty())
         return false;
-    const std::string target = EndsWith(path, kExtension) ? path : path + kExtension;
-    const std::string partial = target + ".partial";
-    const std::string text = FormatParticleData(config);
+    std::string failed;
+    if (!WriteFilesWhole({{JsonFileName(path), FormatParticleData(config)}}, failed))
     {
-        std::ofstream out(partial, std::ios::binary | std::ios::trunc);
-        if (out)
-            out.write(text.data(), static_cast<std::streamsize>(text.size()));
-        if (out)
-            out.close();
-        if (!out)
-        {
-            std::remove(partial.c_str());
-            ShowLoadError("Failed to create save file");
-            return false;
-        }
-    }
-    if (std::rename(partial.c_str(), target.c_str()) != 0)
-    {
-        std::remove(partial.c_str());
         ShowLoadError("Failed to create save file");
         return false;
     }
@@ -189,8 +165,7 @@ bool WriteParticleFile(const std::string& path, const ParticleConfig& config)
 
 void SaveParticleData(const ParticleConfig& config)
 {
-    platform::ChooseSaveFile(kParticleFolder, [config](const std::optional<std::string>& path) {
-        if (path)
-            WriteParticleFile(*path, config);
-    });
+    ChooseExportFile(
+        kParticleFolder, [](const std::string& path) { return std::vector<std::string>{JsonFileName(path)}; },
+        [config](const std::string& path) { WriteParticleFile(path, config); });
 }

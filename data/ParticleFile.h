@@ -14,7 +14,7 @@
 // "<path> failed to load, continue loading..." and leaves config as it was.
 void LoadParticleData(const std::string& path, ParticleConfig& config);
 // Opens the save dialog in "./bin/data/particle_data"; the config as it is now is written to the
-// chosen file, or nowhere when the dialog is cancelled.
+// chosen file (asked first when it exists), or nowhere after a cancelled dialog or a "no".
 void SaveParticleData(const ParticleConfig& config);
 
 // Reads the members of the root's "ParticleData" (nothing without it); a member that is missing or of
@@ -22,7 +22,7 @@ void SaveParticleData(const ParticleConfig& config);
 void ReadParticleData(const rapidjson::Value& root, const std::string& path, ParticleConfig& config);
 // The file's text, members in the order the game has always written them.
 std::string FormatParticleData(const ParticleConfig& config);
-// Writes the text to path (".json" appended unless it already ends so) through a temporary file that
-// replaces the old one only once complete. An empty path (a cancelled dialog) writes nothing.
-// Returns false when nothing was written.
+// Writes the text to path (".json" appended unless it already ends so) whole or not at all: an old
+// file stays as it was when the new one cannot be written. An empty path (a cancelled dialog) writes
+// nothing. Returns false when nothing was written.
 bool WriteParticleFile(const std::string& path, const ParticleConfig& config);

@@ -116,8 +116,3 @@ void EditorChooseOpenFile(const std::string& folder, std::function<void(const st
 {
     platform::ChooseOpenFile(folder, Deferred(std::move(chosen)));
 }
-
-void EditorChooseSaveFile(const std::string& folder, std::function<void(const std::string& path)> chosen)
-{
-    platform::ChooseSaveFile(folder, Deferred(std::move(chosen)));
-}

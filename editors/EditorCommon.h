@@ -1,6 +1,6 @@
 // What the three editor states share: opening and closing the tweak bars, the fade-in at Init, the
-// keys that switch between the title and the editors, the frame's key and mouse tests, and the file
-// dialogs, whose answers arrive later (from the message pump) and only when a file was chosen.
+// keys that switch between the title and the editors, the frame's key and mouse tests, and the open
+// dialog, whose answer arrives later (from the message pump) and only when a file was chosen.
 #pragma once
 
 #include <functional>
@@ -30,9 +30,9 @@ bool EditorMouseHeld(int button);
 // The editors' messages: caption "ERROR".
 void EditorReport(const std::string& text);
 
-// The dialogs with their answers run from the message pump; a cancelled dialog calls nothing.
+// The open dialog with its answer run from the message pump; a cancelled dialog calls nothing. The
+// exports choose their files through ChooseExportFile (data/ExportFile.h).
 void EditorChooseOpenFile(const std::string& folder, std::function<void(const std::string& path)> chosen);
-void EditorChooseSaveFile(const std::string& folder, std::function<void(const std::string& path)> chosen);
 
 // The tweak-bar types of the editors' values.
 inline constexpr platform::TweakType kTweakBool{platform::TweakKind::Bool};

@@ -2,10 +2,11 @@
 
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <sstream>
 
+#include "data/ExportFile.h"
+#include "data/LevelFileWriter.h"
 #include "data/SpriteSheet.h"
 #include "editors/EditorCommon.h"
 #include "editors/EditorTables.h"
@@ -191,18 +192,6 @@ void ShowLook()
     gSpritePreview->effectKind = Distort ? 1 : 0;
 }
 
-void WriteDescription(const std::string& chosen, const std::string& text)
-{
-    std::filesystem::path path(chosen);
-    if (path.extension().empty())
-        path += ".json";
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << text;
-    out.close();
-    if (!out)
-        EditorReport("Failed to write " + path.string());
-}
-
 void AddEntries()
 {
     using platform::TweakBarAddButton;
@@ -288,13 +277,13 @@ std::string FormatSpriteDescription(const SpriteInfo& sprite, int textureType, c
     {
         if (written > 0)
             text << ",\n";
-        text << "{\n\"AnimationName\" : \"" << entry->first << "\",\n";
+        text << "{\n\"AnimationName\" : \"" << EscapeJsonString(entry->first) << "\",\n";
         text << "\"Frame\"    : {\"start\":" << entry->second.x << ",\"end\":" << entry->second.y << "}\n}";
     }
     text << "],\n\n";
     text << "\"TextureInfo\": \n{\n";
     text << "\"Type\":" << static_cast<unsigned>(textureType) << ",\n";
-    text << "\"ImagePath\":\"" << imagePath << "\",\n";
+    text << "\"ImagePath\":\"" << EscapeJsonString(imagePath) << "\",\n";
     text << "\"NumberFrames\":" << static_cast<unsigned>(frames) << ",\n";
     text << "\"TextureSize\":   {\"w\": " << sprite.frameSize.x << ", \"h\": " << sprite.frameSize.y << "},\n";
     text << "\"NumOfAnimation\":" << animationCount << "\n}\n\n}";
@@ -484,16 +473,18 @@ void ExportJSONCallback()
                                                      ImagePathInTextures(entry ? entry->path : std::string()),
                                                      numAnimation);
     // The file is chosen first, a new name or an old one; replacing a file is asked about.
-    EditorChooseSaveFile(gResourceManager.spriteDataPath, [text](const std::string& path) {
-        std::error_code error;
-        if (!std::filesystem::exists(path, error))
-        {
-            WriteDescription(path, text);
-            return;
-        }
-        platform::TweakBarConfirm("ERROR", path + " exists. Replace it?", [path, text](bool yes) {
-            if (yes)
-                WriteDescription(path, text);
-        });
-    });
+    ChooseExportFile(
+        gResourceManager.spriteDataPath,
+        [](const std::string& path) { return std::vector<std::string>{JsonFileName(path)}; },
+        [text](const std::string& path) { WriteSpriteDescription(path, text); });
+}
+
+bool WriteSpriteDescription(const std::string& path, const std::string& text)
+{
+    const std::string file = JsonFileName(path);
+    std::string failed;
+    if (WriteFilesWhole({{file, text}}, failed))
+        return true;
+    EditorReport("Failed to write " + file);
+    return false;
 }

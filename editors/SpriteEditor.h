@@ -42,10 +42,13 @@ void PlayAnimationCallback();
 void SaveAnimationCallback();
 void ExportJSONCallback();
 
-// The description file's text, as the game's sprite reader takes it. The image path is relative to
-// the textures folder; frames are written at their stored offsets.
+// The description file's text, as the game's sprite reader takes it, whatever the names and the path
+// hold. The image path is relative to the textures folder; frames are written at their stored offsets.
 std::string FormatSpriteDescription(const SpriteInfo& sprite, int textureType, const std::string& imagePath,
                                     unsigned animationCount);
+// Writes a description to the typed path, ".json" added unless it ends so, whole or not at all: an
+// old file stays as it was when the new one cannot be written (reported).
+bool WriteSpriteDescription(const std::string& path, const std::string& text);
 // The image path as the description reader takes it, relative to the textures folder: an image in it
 // gives its name there, an image elsewhere a path that climbs out of that folder.
 std::string ImagePathInTextures(const std::string& path);

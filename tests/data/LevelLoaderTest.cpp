@@ -13,6 +13,7 @@
 #include "engine/ObjectInfo.h"
 #include "engine/Props.h"
 #include "platform/FileDialog.h"
+#include "platform/TweakBar.h"
 #include "support/TestSprite.h"
 
 namespace
@@ -234,7 +235,10 @@ TEST_F(LevelLoaderTest, ExportWritesWhatWasLoadedAndCancelWritesNothing)
 
     SaveLevelFiles();
     platform::ActiveFileDialog()->FileName() = folder.Path() + "copy";
-    CaptureReports([] { platform::ActiveFileDialog()->Confirm(); });
+    CaptureReports([] {
+        platform::ActiveFileDialog()->Confirm();
+        platform::RunTweakBarCallbacks(); // no file of that name yet: written without a question
+    });
     const std::string base = folder.Path() + "copy";
 
     // Enemies, events and blocks left the props' list on the way out.

@@ -202,7 +202,7 @@ TEST(ParticleFileTest, FailedWriteKeepsTheOldFile)
 {
     TempFolder folder;
     const std::string path = folder.Write("keep.json", "old");
-    std::filesystem::create_directory(path + ".partial");
+    std::filesystem::create_directory(path + ".tmp"); // where the new file would be written first
     testing::internal::CaptureStderr();
     EXPECT_FALSE(WriteParticleFile(path, SampleConfig()));
     EXPECT_NE(testing::internal::GetCapturedStderr().find("Failed to create save file"), std::string::npos);

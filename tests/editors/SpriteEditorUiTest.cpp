@@ -1,6 +1,7 @@
 // The sprite editor driven as a person would: a packed sheet is imported into a texture type through
-// the two open dialogs, an animation is typed into the bar and added, and the export dialog replaces an
-// older file, once asked, with a description that the game's own sprite reader takes back, with the
+// the two open dialogs, an animation is typed into the bar and added, and the export dialog, given the
+// name without its ending, asks about the older file of that name: refused, it leaves it as it was;
+// allowed, it replaces it with a description that the game's own sprite reader takes back, with the
 // frames where the sheet put them.
 #include <gtest/gtest.h>
 
@@ -44,7 +45,7 @@ TEST(SpriteEditorUiTest, ImportedSheetWithANewAnimationIsExportedAndReadBack)
     WriteSheet(folder);
     const std::string exported = folder.Path() + "wordBlock.json";
     folder.Write("wordBlock.json", "an older description");
-    std::string question;
+    std::string question, afterRefusal;
 
     InputScript script;
     script.At(kSettled, [] { TType = kSheetType; }) // picked in the texture type list
@@ -62,12 +63,17 @@ TEST(SpriteEditorUiTest, ImportedSheetWithANewAnimationIsExportedAndReadBack)
         .ClickItem(kSettled + 58, "myAnimationBar", "saveAnimation")
         .Screenshot(kSettled + 64, "sprite_editor.png")
         .ClickItem(kSettled + 68, "myEngineBar", "ExportJSON")
-        .TypeLine(kSettled + 74, exported)
+        .TypeLine(kSettled + 74, folder.Path() + "wordBlock")
         .At(kSettled + 80, [&] { question = platform::TweakBarOpenQuestion(); })
-        .PressKey(kSettled + 81, SDL_SCANCODE_RETURN)
-        .Run(GS_SPRITE_EDITOR, kSettled + 96, folder.Path() + "save.txt");
+        .PressKey(kSettled + 81, SDL_SCANCODE_ESCAPE)
+        .At(kSettled + 86, [&] { afterRefusal = ReadWholeFile(exported); })
+        .ClickItem(kSettled + 90, "myEngineBar", "ExportJSON")
+        .TypeLine(kSettled + 96, folder.Path() + "wordBlock")
+        .PressKey(kSettled + 103, SDL_SCANCODE_RETURN)
+        .Run(GS_SPRITE_EDITOR, kSettled + 118, folder.Path() + "save.txt");
 
-    EXPECT_NE(question.find("exists"), std::string::npos) << "an old file is replaced only when the answer is yes";
+    EXPECT_EQ(question, exported + " exists. Replace it?");
+    EXPECT_EQ(afterRefusal, "an older description") << "a no leaves the old file as it was";
 
     ResourceManager::LoadedSprite read;
     ASSERT_EQ(ResourceManager::ResourceManager::ReadSpriteFile(exported, read), ResourceManager::SpriteFileResult::Loaded);
