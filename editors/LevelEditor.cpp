@@ -8,6 +8,7 @@
 #include "data/TypeRecords.h"
 #include "editors/EditorCommon.h"
 #include "editors/EditorTables.h"
+#include "enemies/Enemy.h"
 #include "engine/Camera.h"
 #include "engine/CollisionManager.h"
 #include "engine/Factory.h"
@@ -17,6 +18,7 @@
 #include "engine/ProcessManager.h"
 #include "engine/Props.h"
 #include "engine/ShapeSprite.h"
+#include "engine/StateManager.h"
 #include "graphics/GraphicsManager.h"
 #include "graphics/HealthBar.h"
 #include "levels/LevelScript.h"
@@ -315,12 +317,24 @@ void LevelEditorFree()
     EditorTweakBarsClose();
 }
 
+void HoldEnemyStill(nameBaseObject::BaseObj* object)
+{
+    auto* enemy = dynamic_cast<nameEnemy::Enemy*>(object);
+    if (!enemy)
+        return;
+    gStateManager.DeactivateStateMachine(enemy->stateMachine);
+    enemy->groundResponse = false;
+    enemy->velocity = Vector3();
+}
+
 void LoadLevelIntoEditor(const std::string& base)
 {
     ClearEditedLevel();
     LevelEditorInit();
     LoadLevelCollision(base);
     LoadLevelEnemies(base);
+    for (nameBaseObject::BaseObj* enemy : gGameStateManager.levelEnemies)
+        HoldEnemyStill(enemy);
     LoadLevelEvents(base);
     LoadLevelDestructibles(base);
     LoadLevelProps(base, true);
@@ -342,7 +356,11 @@ void LoadMapCallback()
 
 void ExportMapCallback()
 {
-    if (gGameStateManager.levelObjects.empty() && gCollisionManager.levelLines.empty())
+    // An export takes enemies, event objects and blocks out of the object list: their own lists
+    // still hold them for the next export.
+    const auto& game = gGameStateManager;
+    if (game.levelObjects.empty() && game.levelEnemies.empty() && game.levelEvents.empty() &&
+        game.levelDestructibles.empty() && gCollisionManager.levelLines.empty())
     {
         EditorReport("No objects & lines to export!");
         return;

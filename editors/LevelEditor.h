@@ -8,6 +8,10 @@
 
 #include "engine/Vector3.h"
 
+namespace nameBaseObject
+{
+class BaseObj;
+}
 namespace nameGameObj
 {
 class GameObj;
@@ -61,5 +65,8 @@ std::string LevelBaseOf(const std::string& path);
 void ForgetEditorObjects();
 // Loads the level of base into the editor as the map loading does, after the level was cleared.
 void LoadLevelIntoEditor(const std::string& base);
+// A placed enemy stands where the designer put it: its behaviour, and the gravity its states apply,
+// wait for the level itself, so the export writes the place it was given.
+void HoldEnemyStill(nameBaseObject::BaseObj* object);
 // Ends the placeholder's life and placing mode (the bar colours come back).
 void DeleteTempLine();

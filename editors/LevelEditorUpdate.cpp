@@ -44,6 +44,9 @@ constexpr int kFirstEditorType = 100; // backdrops, the cursor and the HUD are n
 
 int gDragStartX = 0, gDragStartY = 0;
 Vector3 gDragStartCamera;
+// The press being held began on empty space: only such a drag moves the camera, so one that began
+// on an object and left it never starts from an old press.
+bool gDraggingCamera = false;
 
 Camera::Camera& TheCamera()
 {
@@ -176,7 +179,10 @@ void Place()
     case GAME_OBJECT_TYPE::ENEMY:
         if (BaseObj* enemy = PlaceFromRecord(gEnemyInfoTable, "EnemyFactory",
                                              "Factory does not contain this enemy type!", game.levelEnemies))
+        {
             game.startPositions[enemy] = placeholder.position;
+            HoldEnemyStill(enemy);
+        }
         return;
     case GAME_OBJECT_TYPE::EVENT:
         PlaceFromRecord(gEventInfoTable, "EventObjFactory", "Factory does not contain this event type!",
@@ -227,6 +233,10 @@ void Select()
         }
     }
     Camera::Camera& camera = TheCamera();
+    if (EditorMousePressed(0))
+        gDraggingCamera = contacts.empty();
+    else if (!EditorMouseHeld(0))
+        gDraggingCamera = false;
     if (contacts.empty())
     {
         gEditorHovered = nullptr;
@@ -239,7 +249,7 @@ void Select()
             platform::GetCursorPosition(gDragStartX, gDragStartY);
             gDragStartCamera = camera.position;
         }
-        else if (EditorMouseHeld(0))
+        else if (EditorMouseHeld(0) && gDraggingCamera)
         {
             int x = 0, y = 0;
             platform::GetCursorPosition(x, y);

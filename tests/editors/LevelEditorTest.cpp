@@ -1,7 +1,8 @@
-// The level editor's choices that need no window: which level a chosen file names, and that loading
-// a map changes nothing until a file was chosen and the question answered yes.
+// The level editor's choices that need no window: which level a chosen file names, that loading a map
+// changes nothing until a file was chosen and the question answered yes, and which levels export.
 #include <gtest/gtest.h>
 
+#include "data/CapturedReports.h"
 #include "data/LevelFileData.h"
 #include "editors/LevelEditor.h"
 #include "engine/GameStateManager.h"
@@ -50,4 +51,30 @@ TEST(LevelEditorTest, LoadingAMapClearsNothingUntilAFileIsChosenAndTheQuestionAn
     platform::RunTweakBarCallbacks(); // its answer
     EXPECT_EQ(gGameStateManager.levelObjects.size(), 1u) << "no yes, no loading";
     gGameStateManager.levelObjects.clear();
+}
+
+TEST(LevelEditorTest, ALevelOfOnlyEnemiesEventsOrBlocksExportsEveryTime)
+{
+    // An export has taken enemies, event objects and blocks out of the object list, as after the first.
+    auto& game = gGameStateManager;
+    auto* placed = reinterpret_cast<nameBaseObject::BaseObj*>(0x10); // never looked into: nothing is written
+    struct Case
+    {
+        const char* what;
+        std::list<nameBaseObject::BaseObj*>* list;
+    };
+    const Case cases[] = {{"enemies", &game.levelEnemies}, {"events", &game.levelEvents},
+                          {"blocks", &game.levelDestructibles}, {"nothing", nullptr}};
+    for (const Case& c : cases)
+    {
+        if (c.list)
+            c.list->push_back(placed);
+        const Reports reports = CaptureReports([] { ExportMapCallback(); });
+        EXPECT_EQ(platform::ActiveFileDialog() != nullptr, c.list != nullptr) << c.what;
+        EXPECT_EQ(reports.HasBox("No objects & lines to export!"), c.list == nullptr) << c.what;
+        if (platform::ActiveFileDialog())
+            platform::ActiveFileDialog()->Cancel();
+        if (c.list)
+            c.list->clear();
+    }
 }

@@ -1,13 +1,14 @@
 // The level editor driven as a person would: a prop, an enemy and the player's start are placed with
-// the mouse, a chain
-// of collision lines is clicked out and ended with the right button, the export dialog writes the
-// level, the map loading reads it back into the editor, and a level state of the game then loads
-// those files through the level script. A placed prop is then picked, dragged and deleted.
+// the mouse, a chain of collision lines is clicked out and ended with the right button, the export
+// dialog replaces an older level once asked, with the enemy where it was placed, the map loading
+// reads it back into the editor, and a level state of the game then loads those files through the
+// level script. A placed prop is then picked, dragged and deleted.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "data/LevelFileData.h"
+#include "data/LevelFileReader.h"
 #include "data/TempFolder.h"
 #include "data/TypeRecords.h"
 #include "editors/EditorRun.h"
@@ -79,9 +80,11 @@ TEST(LevelEditorUiTest, PlacedPropEnemyPlayerAndLinesAreExportedAndLoadInALevel)
     const TestLevelRow testLevel;
     TempFolder folder;
     gExportedBase = folder.Path() + "editedLevel";
+    folder.Write("editedLevel_Enemy.json", "an older level's enemies");
     size_t levelEnemies = 0, levelLines = 0, editorEnemies = 0, editorLines = 0;
     bool editorHasProp = false;
-    std::string question;
+    std::string question, exportQuestion;
+    Vector3 enemyPlacedAt, enemyAtExport;
     bool levelHasProp = false, levelHasPlayer = false;
 
     InputScript script;
@@ -100,7 +103,8 @@ TEST(LevelEditorUiTest, PlacedPropEnemyPlayerAndLinesAreExportedAndLoadInALevel)
     script.TypeLine(f += 4, "Scanvenger");
     script.ClickItem(f += 4, "objectBar", "CreateObjects");
     script.ClickAt(f += 6, 520, 420);
-    script.ClickItem(f += 6, "objectBar", "CreateObjects");
+    script.At(f += 3, [&] { enemyPlacedAt = gGameStateManager.startPositions.begin()->second; });
+    script.ClickItem(f += 3, "objectBar", "CreateObjects");
     script.At(f += 6, [] {
         GameObjectType = 6; // Vesker: the player's start, written for the player's factory
         TextureType = 2;
@@ -119,6 +123,11 @@ TEST(LevelEditorUiTest, PlacedPropEnemyPlayerAndLinesAreExportedAndLoadInALevel)
     script.Screenshot(f += 6, "level_editor.png");
     script.ClickItem(f += 4, "mapBar", "ExportMap");
     script.TypeLine(f += 6, gExportedBase);
+    script.At(f += 4, [&] {
+        exportQuestion = platform::TweakBarOpenQuestion();
+        enemyAtExport = gGameStateManager.levelEnemies.front()->position;
+    });
+    script.PressKey(f += 1, SDL_SCANCODE_RETURN);
     // The map loads back from any one of its files, once the question is answered yes.
     script.ClickItem(f += 6, "mapBar", "LoadMap");
     script.TypeLine(f += 6, gExportedBase + "_Props.json");
@@ -149,20 +158,29 @@ TEST(LevelEditorUiTest, PlacedPropEnemyPlayerAndLinesAreExportedAndLoadInALevel)
     EXPECT_TRUE(levelHasProp);
     EXPECT_TRUE(levelHasPlayer) << "the level places the player where the editor put its start";
 
-    const std::string enemies = ReadWholeFile(gExportedBase + "_Enemy.json");
-    EXPECT_NE(enemies.find("\"Scanvenger\""), std::string::npos) << enemies;
+    EXPECT_EQ(exportQuestion, gExportedBase + "_Enemy.json exists. Replace it?");
+    // The enemy stood still the second and more from its placing to the export.
+    EXPECT_NEAR(enemyAtExport.x, enemyPlacedAt.x, 1e-3f);
+    EXPECT_NEAR(enemyAtExport.y, enemyPlacedAt.y, 1e-3f);
+    std::vector<LevelObjectEntry> enemies;
+    ASSERT_EQ(ReadLevelObjectFile(gExportedBase + "_Enemy.json", LevelObjectFile::Enemy, false, enemies),
+              LevelFileRead::Read);
+    ASSERT_EQ(enemies.size(), 1u);
+    EXPECT_EQ(enemies[0].objectName, "Scanvenger");
+    EXPECT_NEAR(enemies[0].position.x, enemyPlacedAt.x, 1e-3f);
+    EXPECT_NEAR(enemies[0].position.y, enemyPlacedAt.y, 1e-3f);
     EXPECT_EQ(ReadWholeFile(gExportedBase + kCollisionSuffix),
               ReadWholeFile("tests/editors/golden/level_export_Collision.json"));
     EXPECT_EQ(ReadWholeFile(gExportedBase + "_Props.json"), ReadWholeFile("tests/editors/golden/level_export_Props.json"));
 }
 
-TEST(LevelEditorUiTest, PropIsPickedDraggedAndDeletedAndEmptySpaceDragsTheCamera)
+TEST(LevelEditorUiTest, PropIsPickedDraggedAndDeletedAndOnlyEmptySpaceDragsTheCamera)
 {
     TempFolder folder;
     constexpr int kPropX = 760, kPropY = 420, kSteps = 10, kStepX = 8, kStepY = 4;
-    Vector3 placedAt, draggedTo, dropPoint, cameraBefore, cameraAfter;
+    Vector3 placedAt, draggedTo, dropPoint, cameraBefore, cameraAfter, cameraBeforeLeaving, cameraAfterLeaving;
     size_t objectsBeforeDelete = 0, objectsAfterDelete = 0;
-    bool selectedWasProp = false;
+    bool selectedWasProp = false, touchedAtPress = false;
 
     InputScript script;
     int f = kSettled;
@@ -189,6 +207,19 @@ TEST(LevelEditorUiTest, PropIsPickedDraggedAndDeletedAndEmptySpaceDragsTheCamera
     });
     script.PressKey(f += 4, SDL_SCANCODE_DELETE);
     script.At(f += 4, [&] { objectsAfterDelete = gGameStateManager.levelObjects.size(); });
+    // A press on something that is no part of the level (the menus' pieces in the middle of the view)
+    // dragged into empty space leaves the view where it was.
+    script.MoveTo(f += 4, 640, 360);
+    script.At(f += 4, [&] {
+        touchedAtPress = !gEditorMouseCursor->circle->GetContactsInGroup(COLLISION_GROUP::EDITOR_PICK).empty();
+        cameraBeforeLeaving = gGraphicsManager.camera->position;
+        InputScript::PushButtonAt(SDL_MOUSEBUTTONDOWN, 640, 360);
+    });
+    script.MoveTo(f += 4, 400, 620);
+    script.At(f += 6, [&] {
+        cameraAfterLeaving = gGraphicsManager.camera->position;
+        InputScript::PushButtonAt(SDL_MOUSEBUTTONUP, 400, 620);
+    });
     // Empty space: the camera is dragged the other way, a hundred pixels at zoom 60 being 12 units.
     script.MoveTo(f += 4, 400, 620);
     script.At(f += 2, [&] {
@@ -206,6 +237,9 @@ TEST(LevelEditorUiTest, PropIsPickedDraggedAndDeletedAndEmptySpaceDragsTheCamera
     EXPECT_TRUE(selectedWasProp);
     EXPECT_GT(draggedTo.x, placedAt.x + 3.0f) << "the prop follows the cursor while held";
     EXPECT_NEAR(draggedTo.x, dropPoint.x, 1.0f);
+    EXPECT_TRUE(touchedAtPress);
+    EXPECT_NEAR(cameraAfterLeaving.x, cameraBeforeLeaving.x, 1e-3f) << "only a drag begun on empty space moves the view";
+    EXPECT_NEAR(cameraAfterLeaving.y, cameraBeforeLeaving.y, 1e-3f);
     EXPECT_EQ(objectsAfterDelete + 1, objectsBeforeDelete) << "Delete takes the selected prop away";
     EXPECT_NEAR(cameraAfter.x - cameraBefore.x, -100.0f * 60.0f / 500.0f, 0.5f);
     EXPECT_NEAR(cameraAfter.y, cameraBefore.y, 1e-3f);
