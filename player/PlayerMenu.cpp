@@ -203,6 +203,13 @@ PlayerMenu::PlayerMenu()
 
 PlayerMenu::~PlayerMenu()
 {
+    // A state change can take the hero away with the screen open: time must not stay stopped in the
+    // next state. The props are the object manager's and may be gone already.
+    if (isOpen)
+    {
+        FreezeWorld(false);
+        gGraphicsManager.blurOn = false;
+    }
     gStateManager.DestroyStateMachine(machine);
     for (TextItem* item : AllTexts())
         gFontManager.RemoveText(item);
@@ -274,8 +281,10 @@ void PlayerMenu::Close()
 
 bool PlayerMenu::WantsToOpen()
 {
-    // Not over the pause menu, nor while an area title holds the frozen hero.
-    return enabled && (Released(KEY_Q) || PadReleased(PAD_BACK)) && !PauseMenuOpen() && !gSceneManager.areaTitle.active;
+    // Not over the pause menu, nor while an area title holds the frozen hero, nor once the fade to
+    // another state has begun: that fade ends the level under the screen.
+    return enabled && (Released(KEY_Q) || PadReleased(PAD_BACK)) && !PauseMenuOpen() &&
+           !gSceneManager.areaTitle.active && !gSceneManager.StateFadePending();
 }
 
 bool PlayerMenu::WantsToClose()

@@ -3,7 +3,8 @@
 // freezes time, blurs the scene behind a full-screen panel, shows the stats and the ten skills as two
 // columns of icons with two level bars each, and spends skill points after a "Level Up?" prompt.
 // It works entirely through its own machine "PlayerMenuSM", which is not pausable, so it runs while the
-// game is frozen; its tweens and bar animations run on real time. Main thread only.
+// game is frozen; its tweens and bar animations run on real time. Destroyed while open (a state change
+// takes the hero), it lets time run again. Main thread only.
 #pragma once
 
 #include <string>
@@ -31,7 +32,7 @@ public:
     PlayerMenu& operator=(const PlayerMenu&) = delete;
 
     bool isOpen = false;
-    // Cleared to keep the screen shut; it never opens over the pause menu or an area title either.
+    // Cleared to keep the screen shut; it never opens over the pause menu, an area title or a state fade.
     bool enabled = true;
     int cursor = 0;       // the selected skill
     bool confirm = false; // the prompt's answer: false "No", true "Yes"

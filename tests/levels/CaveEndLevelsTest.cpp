@@ -5,6 +5,7 @@
 #include "engine/InputManager.h"
 #include "engine/KeyCode.h"
 #include "engine/Props.h"
+#include "engine/TimeManager.h"
 #include "levels/LevelWorld.h"
 
 namespace
@@ -82,5 +83,45 @@ TEST_F(CaveEndLevelsTest, TheArenaHoldsTheHeroThroughGenbusWarCryThenHandsOver)
     EXPECT_FLOAT_EQ(genbu->health, 10.0f);
     Free(GS_LEVEL1_BOSS);
     EXPECT_EQ(FindGenbu(), nullptr);
+}
+
+// The fade that ends the arena runs on real time, so it would finish under a skills screen and take
+// the hero with the screen still open. Q is refused once that fade has begun, and a screen opened
+// before it lets time run again as the hero goes: either way the cut-scene after the arena plays.
+TEST_F(CaveEndLevelsTest, TheCutSceneAfterTheArenaRunsWhateverTheSkillsScreenDid)
+{
+    for (const bool openBeforeTheFade : {false, true})
+    {
+        SCOPED_TRACE(openBeforeTheFade ? "screen opened before the fade" : "Q during the fade");
+        Init(GS_LEVEL1_BOSS);
+        ASSERT_NE(player, nullptr);
+        elapsed = 0.0;
+        RunFor(1.5); // the arena's own fade-in is over
+        if (openBeforeTheFade)
+        {
+            Tap(KEY_Q);
+            ASSERT_TRUE(player->menu.isOpen);
+        }
+        gSceneManager.FadeToState(GS_LEVEL1_PART5, 0.0f);
+        Frames(10);
+        if (!openBeforeTheFade)
+        {
+            Tap(KEY_Q);
+            EXPECT_FALSE(player->menu.isOpen);
+        }
+        for (int i = 0; i < 120 && gGameStateManager.nextState != GS_LEVEL1_PART5; ++i)
+            Frame();
+        ASSERT_EQ(gGameStateManager.nextState, GS_LEVEL1_PART5);
+        Free(GS_LEVEL1_BOSS);
+        EXPECT_FLOAT_EQ(gTimeManager.timeScale, 1.0f);
+
+        Init(GS_LEVEL1_PART5);
+        elapsed = 0.0;
+        RunFor(2.0);
+        ASSERT_NE(gGameStateManager.bgProp, nullptr);
+        EXPECT_LT(gGameStateManager.bgProp->scale.y, 90.0f) << "the picture shrinks";
+        Free(GS_LEVEL1_PART5);
+        ResetScene();
+    }
 }
 }
