@@ -113,7 +113,7 @@ void SceneManager::NextDialogueLine(void*)
     // A removed handler may still be called once, in the next event update: the dialogue is over.
     if (dialogueHandlerId == -1)
         return;
-    if (isPauseMenuOpen && isPauseMenuOpen())
+    if (DialogueCovered())
         return;
     if (dialog.currentLine < dialog.endLine)
     {

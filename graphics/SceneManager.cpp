@@ -90,11 +90,28 @@ PauseMenuHooks& RegisteredPauseMenu()
     static PauseMenuHooks hooks;
     return hooks;
 }
+
+SkillsScreenQuery& RegisteredSkillsScreenQuery()
+{
+    static SkillsScreenQuery isOpen = nullptr;
+    return isOpen;
+}
 }
 
 void RegisterPauseMenu(const PauseMenuHooks& hooks)
 {
     RegisteredPauseMenu() = hooks;
+}
+
+void RegisterSkillsScreenQuery(SkillsScreenQuery isOpen)
+{
+    RegisteredSkillsScreenQuery() = isOpen;
+}
+
+bool SceneManager::DialogueCovered() const
+{
+    const SkillsScreenQuery skillsScreenOpen = RegisteredSkillsScreenQuery();
+    return (isPauseMenuOpen && isPauseMenuOpen()) || (skillsScreenOpen && skillsScreenOpen());
 }
 
 void SceneManager::MakePauseMenu()

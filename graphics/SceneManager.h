@@ -53,6 +53,11 @@ struct PauseMenuHooks
 // Safe from static initialisers. Without a registration the game runs without a pause menu.
 void RegisterPauseMenu(const PauseMenuHooks& hooks);
 
+// Whether the hero's skills screen shows, so the dialogue box ignores confirms under it. The player
+// sits above this layer and registers it; safe from static initialisers. Unregistered, it never shows.
+using SkillsScreenQuery = bool (*)();
+void RegisterSkillsScreenQuery(SkillsScreenQuery isOpen);
+
 class SceneManager : public Subsystem
 {
 public:
@@ -101,6 +106,8 @@ public:
     void HighlightSpeaker();
     void ShowPortrait(int index, bool leftSide);
     void OnDialogueTextHidden(void* unused);
+    // The pause menu or the skills screen shows over the dialogue box: confirms are not its.
+    bool DialogueCovered() const;
 
     // Levels open the pause menu only while this is set: not while a title card runs.
     bool canPause = true;

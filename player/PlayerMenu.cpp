@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/GameObjectManager.h"
+#include "engine/GameStateManager.h"
 #include "engine/InputManager.h"
 #include "engine/ObjectInfo.h"
 #include "engine/ProcessManager.h"
@@ -12,6 +13,7 @@
 #include "graphics/FontManager.h"
 #include "graphics/GraphicsManager.h"
 #include "graphics/SceneManager.h"
+#include "player/Player.h"
 #include "player/PlayerData.h"
 
 namespace namePlayerMenu
@@ -102,6 +104,18 @@ bool PauseMenuOpen()
 {
     return gSceneManager.isPauseMenuOpen && gSceneManager.isPauseMenuOpen();
 }
+
+// The screen that covers the dialogue box is the one of the level's hero.
+bool HeroSkillsScreenOpen()
+{
+    const namePlayer::Player* hero = gGameStateManager.player;
+    return hero && hero->menu.isOpen;
+}
+
+const bool kRegistered = [] {
+    nameSceneManager::RegisterSkillsScreenQuery(HeroSkillsScreenOpen);
+    return true;
+}();
 }
 
 IconPlace SkillIconPlace(int skill)

@@ -16,18 +16,10 @@ protected:
     void SetUp() override
     {
         PlayerWorld::SetUp();
-        gEngine.subsystems[SubsystemIds::Event] = &gEventManager;
         gSceneManager.dialog.path = "tests/data/records/dialog/";
         gSceneManager.dialog.ext = ".txt";
         gSceneManager.dialog.Load("script");
         MakePlayer();
-    }
-    void TearDown() override
-    {
-        for (auto& channel : gEventManager.inputChannels)
-            channel.clear();
-        gEventManager.handlerRemovals = {};
-        PlayerWorld::TearDown();
     }
 };
 }
@@ -48,6 +40,25 @@ TEST_F(ScenePlayerTest, DialogueHoldsThePlayerUntilASecondAfterTheLastLine)
     EXPECT_TRUE(player->frozen);
     Frames(20);
     EXPECT_FALSE(player->frozen);
+}
+
+TEST_F(ScenePlayerTest, ConfirmsUnderTheSkillsScreenLeaveTheDialogueWhereItWas)
+{
+    gSceneManager.StartDialogue("#intro");
+    for (int i = 0; i < 600 && gSceneManager.dialogueHandlerId == -1; ++i)
+        Frame();
+    ASSERT_EQ(gSceneManager.dialogueText.text, "Where am I?");
+    Tap(KEY_Q);
+    ASSERT_TRUE(player->menu.isOpen);
+    // Two confirms would show the last line and end the talk unseen.
+    Tap(KEY_ENTER);
+    Tap(KEY_SPACE);
+    EXPECT_EQ(gSceneManager.dialogueText.text, "Where am I?");
+    EXPECT_TRUE(gSceneManager.dialogueActive);
+    Tap(KEY_Q);
+    ASSERT_FALSE(player->menu.isOpen);
+    Tap(KEY_ENTER);
+    EXPECT_EQ(gSceneManager.dialogueText.text, "Somewhere safe.");
 }
 
 TEST_F(ScenePlayerTest, TitleCardFreezesThePlayerUntilItHasFadedOut)

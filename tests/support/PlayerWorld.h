@@ -1,6 +1,7 @@
 // A small level for the player's tests: a floor, a ledge and a wall drawn as level lines of an "fg"
 // prop, the soul vault, a hero built from a record made here, and frames run in the engine's order on a
-// fake clock with keys the test holds and lets go. The real save file is never touched: the record
+// fake clock with keys the test holds and lets go; the event manager runs too, so a dialogue's
+// handlers and a tween's callbacks fire. The real save file is never touched: the record
 // saves into the test artifacts, and only when a test turns saving on.
 #pragma once
 
@@ -13,6 +14,7 @@
 
 #include "data/TypeRecords.h"
 #include "engine/Engine.h"
+#include "engine/EventManager.h"
 #include "engine/Factory.h"
 #include "engine/GameStateManager.h"
 #include "engine/InputManager.h"
@@ -76,7 +78,7 @@ protected:
                               {SubsystemIds::State, &gStateManager},     {SubsystemIds::Collision, &gCollisionManager},
                               {SubsystemIds::GameObject, &gGameObjectManager}, {SubsystemIds::Soul, &gSoulManager},
                               {SubsystemIds::Scene, &gSceneManager}, {SubsystemIds::Graphics, &gGraphicsManager},
-                              {SubsystemIds::Inventory, &gInventory}};
+                              {SubsystemIds::Inventory, &gInventory}, {SubsystemIds::Event, &gEventManager}};
         gTimeManager.StartUp();
         gSceneManager.StartUp();
         gSoulManager.StartUp();
@@ -90,6 +92,9 @@ protected:
     {
         gInventory.ShutDown();
         gSceneManager.ShutDown();
+        for (auto& channel : gEventManager.inputChannels)
+            channel.clear();
+        gEventManager.handlerRemovals = {};
         gGameObjectManager.DestroyAll(true);
         gGameStateManager.player = nullptr;
         gStateManager.ShutDown();
