@@ -61,13 +61,13 @@ void SceneManager::StartDialogue(const std::string& section)
         savedTargetZoom = camera->targetZoom;
         // A dialogue that follows one whose text is still dropping away keeps the rate from before
         // that one: the current rate is still the dialogue's own.
-        if (!holdingZoomRate)
+        if (!dialogueHolds)
             savedZoomRate = camera->zoomRate;
-        holdingZoomRate = true;
         camera->zoomRate = kDialogueZoomRate;
         camera->targetZoom = kDialogueZoom;
         camera->followOffset.x = kDialogueFollowOffsetX;
     }
+    dialogueHolds = true;
     if (namePlayer::Player* player = gGameStateManager.player)
         player->frozen = true;
     dialog.SelectSection(section);
@@ -166,15 +166,15 @@ void SceneManager::OnDialogueTextHidden(void*)
     // A dialogue that started meanwhile keeps its own rate and gives the saved one back at its end.
     if (dialogueActive)
         return;
-    RestoreZoomRate();
-    dialogueText.visible = false;
+    ReleaseDialogue();
 }
 
-void SceneManager::RestoreZoomRate()
+void SceneManager::ReleaseDialogue()
 {
     if (Camera::Camera* camera = gGraphicsManager.camera)
         camera->zoomRate = savedZoomRate;
-    holdingZoomRate = false;
+    dialogueText.visible = false;
+    dialogueHolds = false;
 }
 
 void SceneManager::CloseDialogueNow()
@@ -182,17 +182,20 @@ void SceneManager::CloseDialogueNow()
     cinematicBar->GetScale()->y = kBarsOutScaleY;
     for (namePropsClass::PropsClass* portrait : portraits)
         portrait->GetPosition()->y = kPortraitRestY;
-    dialogueText.visible = false;
-    if (dialogueHandlerId != -1)
-        gEventManager.RemoveInputHandler(dialogueHandlerId);
-    dialogueHandlerId = -1;
-    if (Camera::Camera* camera = gGraphicsManager.camera)
+    // An ended dialogue gave the camera back already, and the level may have moved it since.
+    if (dialogueActive)
     {
-        camera->clampToBounds = true;
-        camera->targetZoom = savedTargetZoom;
-        camera->followOffset.x = 0.0f;
+        if (dialogueHandlerId != -1)
+            gEventManager.RemoveInputHandler(dialogueHandlerId);
+        dialogueHandlerId = -1;
+        if (Camera::Camera* camera = gGraphicsManager.camera)
+        {
+            camera->clampToBounds = true;
+            camera->targetZoom = savedTargetZoom;
+            camera->followOffset.x = 0.0f;
+        }
+        dialogueActive = false;
     }
-    RestoreZoomRate();
-    dialogueActive = false;
+    ReleaseDialogue();
 }
 }

@@ -207,6 +207,7 @@ void SceneManager::StartUp()
     gFontManager.AddText(&loadingText);
 
     dialogueActive = false;
+    dialogueHolds = false;
     canPause = true;
     levelUpShowing = false;
     banner.active = false;
@@ -289,7 +290,7 @@ void SceneManager::ApplyStateChange(void* stateId)
     auto& tweens = gProcessManager.tweens;
     for (auto tween = tweens.begin(); tween != tweens.end();)
         tween = gProcessManager.RemoveTween(tween);
-    if (dialogueActive)
+    if (dialogueHolds)
         CloseDialogueNow();
     fadingToState = false;
     gGameStateManager.nextState = *static_cast<int*>(stateId);

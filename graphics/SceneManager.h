@@ -74,8 +74,8 @@ public:
     void FadeToState(int state, float rate = 0.0f);
     // A fade to another state has begun and the state has not changed yet.
     bool StateFadePending() const { return fadingToState; }
-    // The end of the fade: every tween goes, an open dialogue is closed completely, the state is
-    // requested. stateId points to the state's id.
+    // The end of the fade: every tween goes, a dialogue is closed completely whether it runs or is
+    // still winding down, the state is requested. stateId points to the state's id.
     void ApplyStateChange(void* stateId);
     // Fades to black without a state change (0 means 1).
     void FadeToBlack(float rate);
@@ -129,8 +129,10 @@ public:
     namePropsClass::PropsClass* portraits[2] = {nullptr, nullptr};
     float savedTargetZoom = 60.0f;
     float savedZoomRate = 10.0f;
-    bool holdingZoomRate = false; // savedZoomRate is waiting to go back to the camera
     bool dialogueActive = false;
+    // From a dialogue's start until its line has dropped away after its end: until then it holds the
+    // camera's zoom rate (savedZoomRate goes back to the camera then), the bars, portraits and line.
+    bool dialogueHolds = false;
     int leftPortrait = 0;
     int rightPortrait = 0;
     TextItem dialogueText;
@@ -153,9 +155,11 @@ private:
     void KeepStateFadeRunning();
     void UpdateAreaTitle(float dt);
     void UpdateLevelUp(float dt);
-    // Closes an open dialogue at once: its box, handler, camera settings and portraits.
+    // Puts back at once what a dialogue holds: the bars, portraits, line and zoom rate, and while it
+    // runs also its box, handler and camera settings.
     void CloseDialogueNow();
-    void RestoreZoomRate();
+    // The dialogue lets go: the camera gets its zoom rate back and the line hides.
+    void ReleaseDialogue();
 
     bool fadingToState = false;
     float stateFadeRate = 1.0f; // alpha per second of the running state fade

@@ -207,6 +207,24 @@ TEST_F(SceneManagerTest, StateChangeDuringADialogueClosesItCompletely)
     EXPECT_TRUE(gEventManager.inputChannels[ACTION].empty());
 }
 
+TEST_F(SceneManagerTest, StateChangeRightAfterADialogueGivesBackWhatItHeld)
+{
+    Camera::Camera& camera = *gGraphicsManager.camera;
+    camera.zoomRate = 10.0f;
+    scene.StartDialogue("#intro");
+    WaitForBox();
+    while (scene.dialogueActive)
+        Confirm();
+    // The line, the bars and the portraits are still on their way out when the fade ends.
+    scene.FadeToState(GS_LEVEL1_PART2, 10.0f);
+    Frames(30);
+    ASSERT_EQ(gGameStateManager.nextState, GS_LEVEL1_PART2);
+    EXPECT_FLOAT_EQ(camera.zoomRate, 10.0f);
+    EXPECT_FALSE(scene.dialogueText.visible);
+    EXPECT_FLOAT_EQ(scene.cinematicBar->scale.y, 85.0f);
+    EXPECT_FLOAT_EQ(scene.portraits[0]->position.y, -30.0f);
+}
+
 TEST_F(SceneManagerTest, BarsAloneOpenNoBox)
 {
     // Only the two bands that show are drawn: none while the bars are closed.
