@@ -151,7 +151,7 @@ Player::Player(PlayerInfo info)
     gComboTextItem.SetText(gComboRatingText);
 
     souls.SetAnchor(hud->baseHUD, kSoulRowOffset, kSoulRowSpacing);
-    hud->SetHealthFraction(healthShare);
+    ShowHealth();
     hud->SetHealth3Fraction(static_cast<float>(gPlayerData.CurrExp) / static_cast<float>(gPlayerData.LevelExp));
 
     // Souls carried over from the last level come back as held souls, in the order they were held.
@@ -159,8 +159,6 @@ Player::Player(PlayerInfo info)
         souls.AddSoul(gSoulManager.GetSoul(type, &info.Position));
 
     gPlayerData.Speed = RunSpeed();
-    if (healthShare <= kLowHealthRatio)
-        lowHealthOverlay->alpha = kLowHealthAlphaTop - healthShare;
 }
 
 Player::~Player()

@@ -68,6 +68,8 @@ public:
     // Combat: the ways enemies, bosses and bullets hurt the player, and every change of health.
     void TakeDamage(float damage, const Vector3* knockback, bool force, unsigned colour);
     void ChangeHealth(float delta);
+    // The health bar and the red low-health overlay show the health the hero has now.
+    void ShowHealth();
     void EndCombo();
     // Resolves one attack against what the attack circles touched at the last collision update.
     bool HitEnemies(float damage, Vector3 knockback, int slam, bool radial);

@@ -502,17 +502,19 @@ void Player::TakeDamage(float damage, const Vector3* knockback, bool force, unsi
 void Player::ChangeHealth(float delta)
 {
     gPlayerData.CurrHealth = std::max(std::min(gPlayerData.CurrHealth + delta, gPlayerData.MaxHealth), 0.0f);
-    const float share = gPlayerData.CurrHealth / gPlayerData.MaxHealth;
-    hud->SetHealthFraction(share);
+    ShowHealth();
     if (delta == 0.0f)
         return;
-    if (share <= kLowHealthRatio)
-        lowHealthOverlay->alpha = kLowHealthAlphaTop - share;
-    else if (lowHealthOverlay->alpha > 0.0f)
-        lowHealthOverlay->alpha = 0.0f;
     const int jitter = std::fabs(delta) < 1.0f ? 0 : platform::Random15() % 3 - 1;
     const int shown = PlayerPhysics::ShownHealthNumber(delta, jitter);
     gSceneManager.AddFloatingNumber(position, shown, delta > 0.0f ? kHealColour : kDamageColour);
+}
+
+void Player::ShowHealth()
+{
+    const float share = gPlayerData.CurrHealth / gPlayerData.MaxHealth;
+    hud->SetHealthFraction(share);
+    lowHealthOverlay->alpha = share <= kLowHealthRatio ? kLowHealthAlphaTop - share : 0.0f;
 }
 
 void Player::EndCombo()

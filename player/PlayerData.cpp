@@ -264,7 +264,9 @@ void GainExp(unsigned int amount)
     namePlayer::Player* player = gGameStateManager.player;
     if (player == nullptr)
         return;
-    gPlayerData.AddExp(amount);
+    // A new level refills health: the bar and the overlay show it at once, not at the next hit.
+    if (gPlayerData.AddExp(amount) && player->hud)
+        player->ShowHealth();
     // At level ten the EXP keeps growing; the bar stops at full.
     if (player->hud)
         player->hud->SetHealth3Fraction(static_cast<float>(gPlayerData.CurrExp) /

@@ -2,6 +2,7 @@
 
 #include "engine/Props.h"
 #include "graphics/HealthBar.h"
+#include "player/PlayerData.h"
 #include "support/PlayerWorld.h"
 #include "support/TargetDummy.h"
 
@@ -101,6 +102,17 @@ TEST_F(PlayerCombatTest, HealthStaysWithinItsBoundsAndTheOverlayFollowsIt)
     EXPECT_EQ(player->lowHealthOverlay->alpha, 0.0f);
     player->ChangeHealth(-500.0f);
     EXPECT_EQ(gPlayerData.CurrHealth, 0.0f);
+}
+
+TEST_F(PlayerCombatTest, ALevelUpShowsTheRefilledHealthAtOnce)
+{
+    player->ChangeHealth(-150.0f);
+    ASSERT_GT(player->lowHealthOverlay->alpha, 0.0f);
+    GainExp(static_cast<unsigned>(gPlayerData.LevelExp));
+    ASSERT_EQ(gPlayerData.Level, 2);
+    ASSERT_EQ(gPlayerData.CurrHealth, gPlayerData.MaxHealth);
+    EXPECT_FLOAT_EQ(player->hud->healthHUD->scale.x, 50.0f);
+    EXPECT_EQ(player->lowHealthOverlay->alpha, 0.0f);
 }
 
 TEST_F(PlayerCombatTest, AComboIsCountedColouredAndRatedWhenItRunsOut)
