@@ -165,7 +165,8 @@ void GenerateCaveLevels(Output& out)
     const CavePart parts[] = {
         {"level1-1-1Stable3", first, {-180.0f, 24.0f},
          {{"Scanvenger", -50.0f, 36.0f}, {"Gravenger", -100.0f, 30.0f}, {"Scanvenger", 5.0f, 39.75f}},
-         {TorchOn(-190.0f, 24.0f)}},
+         {TorchOn(-190.0f, 24.0f)},
+         {}},
         {"level1-2p2", second, {-180.0f, 20.0f},
          {{"Scanvenger", -20.0f, -40.0f}, {"Gravenger", 60.0f, -22.0f}, {"Scanvenger", 120.0f, -22.0f}},
          {TorchOn(-191.0f, 20.0f)},
@@ -176,7 +177,8 @@ void GenerateCaveLevels(Output& out)
          {BlockOn("RockBlock", -190.0f, 36.0f, 8.0f, 8.0f)}},
         {"level4_3", deep, {-160.0f, -31.0f},
          {{"Scanvenger", -60.0f, -31.0f}, {"Gravenger", 30.0f, -31.0f}, {"Scanvenger", 70.0f, -22.6f}},
-         {TorchOn(-169.0f, -31.0f)}},
+         {TorchOn(-169.0f, -31.0f)},
+         {}},
     };
     for (const CavePart& part : parts)
         WriteCavePart(out, part);
