@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "data/LevelFileData.h"
+#include "data/LevelFileWriter.h"
 #include "data/LevelLoader.h"
 #include "data/StartPositions.h"
 #include "data/TypeRecords.h"
@@ -58,9 +59,6 @@ int CollisionObjectType = 0;
 bool gEditorGridShown = false;
 PlayerInfo gEditorPlayerInfo;
 namePropsClass::PropsClass* gEditorHudBox = nullptr;
-
-const char* const kSuffixes[] = {kCollisionSuffix, "_Props.json", "_Enemy.json", "_Event.json",
-                                 "_DestructibleObject.json", kTexturesSuffix};
 
 namePropsClass::PropsClass* MakeProp(int type, int texture, int layer, const Vector3& position, const Vector3& scale,
                                      const char* name)
@@ -232,9 +230,9 @@ void ClearEditedLevel()
 
 std::string LevelBaseOf(const std::string& path)
 {
-    for (const char* suffix : kSuffixes)
+    // A level's file names are its base with each file's ending: the paths of an empty base are the endings.
+    for (const std::string& ending : LevelFilePaths(""))
     {
-        const std::string ending(suffix);
         if (path.size() > ending.size() && path.compare(path.size() - ending.size(), ending.size(), ending) == 0)
             return path.substr(0, path.size() - ending.size());
     }
