@@ -1,0 +1,1 @@
+set_tests_properties(AssetGenTest.RegeneratingReproducesEveryCommittedFile PROPERTIES TIMEOUT 900)
