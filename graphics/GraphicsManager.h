@@ -54,6 +54,16 @@ Matrix MakePerspectiveMatrix(float fieldOfView, float aspect, float nearPlane, f
 // The view of the camera looking along +z from (x, y, -distance).
 Matrix MakeViewMatrix(float x, float y, float distance);
 
+// A quad of the scene as an object, a particle or a glyph asked for it, before the frame leaves out
+// what cannot be seen: its instance, the view it was seen through, its texture type and blend.
+struct SceneQuad
+{
+    platform::QuadInstance quad;
+    Matrix viewProjection;
+    int textureType = 0;
+    bool additive = false;
+};
+
 class GraphicsManager : public Subsystem
 {
 public:
@@ -105,6 +115,8 @@ public:
     // The next RenderFrame copies the finished back buffer, top row first, into out just before it
     // presents (tests and screenshots).
     void CaptureNextFrame(platform::Image* out) { frameCapture = out; }
+    // While out is set, every quad the scene asks for is appended to it (benchmarks replay them).
+    void RecordSceneQuads(std::vector<SceneQuad>* out) { sceneQuads = out; }
 
     Vector3 screenSize;
     float gAlpha = 1.0f;
@@ -140,6 +152,9 @@ private:
     void SetViewForLayer(int layer);
     // Appends the quad of one object (or particle, glyph) to the pending instances.
     void AddQuad(const Matrix& world, const Matrix& texTransform, const float colour[3], float alpha);
+    // The same for a quad of the scene (not a mask's or a post pass's), of the texture type and blend
+    // the draw has set up.
+    void AddSceneQuad(const Matrix& world, const Matrix& texTransform, const float colour[3], float alpha);
     void FlushQuads(const platform::ShaderProgram& program);
     void DrawPostQuad(const platform::ShaderProgram& program);
     // Pixels a quad may cover on screen.
@@ -160,6 +175,9 @@ private:
     Matrix viewProjection;
     std::vector<platform::QuadInstance> pendingQuads;
     platform::Image* frameCapture = nullptr;
+    std::vector<SceneQuad>* sceneQuads = nullptr;
+    int sceneTextureType = 0;
+    bool sceneAdditive = false;
     // While a mask is drawn, the pixels its quads cover; and what each mask holds from its last use.
     platform::PixelRect* maskBounds = nullptr;
     platform::PixelRect objectMaskUsed;

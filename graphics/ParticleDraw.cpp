@@ -46,6 +46,8 @@ void GraphicsManager::DrawEmitter(const Emitter& emitter, bool maskPass)
     const bool additive = !maskPass && emitter.config.BlendMode == BLEND_TYPE::ADDICTIVE;
     if (additive)
         platform::SetBlendAdditive();
+    sceneTextureType = emitter.config.TextureType;
+    sceneAdditive = additive;
     const Matrix wholeTexture;
     float colour[3];
     const int size = static_cast<int>(emitter.particles.size());
@@ -63,7 +65,7 @@ void GraphicsManager::DrawEmitter(const Emitter& emitter, bool maskPass)
             world[5] *= kMaskGrowth;
         }
         ColourOf(p.colour, colour);
-        AddQuad(world, wholeTexture, colour, alpha);
+        AddSceneQuad(world, wholeTexture, colour, alpha);
     }
     FlushQuads(normalShader);
     if (additive)

@@ -51,25 +51,9 @@ Matrix PostQuadWorld()
     world[5] = 2.0f * halfHeight;
     return world;
 }
-}
 
-void ColourOf(uint32_t colour, float out[3])
-{
-    out[0] = static_cast<float>((colour >> 16) & 0xFF) / kOpaque;
-    out[1] = static_cast<float>((colour >> 8) & 0xFF) / kOpaque;
-    out[2] = static_cast<float>(colour & 0xFF) / kOpaque;
-}
-
-void GraphicsManager::SetViewForLayer(int layer)
-{
-    if (IsScreenFixed(layer) || !camera)
-        view = MakeViewMatrix(0.0f, 0.0f, kScreenFixedDistance);
-    else
-        view = MakeViewMatrix(camera->position.x, camera->position.y, camera->zoom);
-    MultiplyMatrix(viewProjection, view, projection);
-}
-
-void GraphicsManager::AddQuad(const Matrix& world, const Matrix& texTransform, const float colour[3], float alpha)
+platform::QuadInstance MakeQuadInstance(const Matrix& world, const Matrix& texTransform, const float colour[3],
+                                        float alpha)
 {
     platform::QuadInstance quad;
     quad.world[0] = world.At(0, 0);
@@ -92,13 +76,50 @@ void GraphicsManager::AddQuad(const Matrix& world, const Matrix& texTransform, c
     for (int i = 0; i < 3; ++i)
         quad.colour[i] = static_cast<unsigned char>(std::lround(std::clamp(colour[i], 0.0f, 1.0f) * kOpaque));
     quad.colour[3] = 0;
-    pendingQuads.push_back(quad);
+    return quad;
+}
+}
+
+void ColourOf(uint32_t colour, float out[3])
+{
+    out[0] = static_cast<float>((colour >> 16) & 0xFF) / kOpaque;
+    out[1] = static_cast<float>((colour >> 8) & 0xFF) / kOpaque;
+    out[2] = static_cast<float>(colour & 0xFF) / kOpaque;
+}
+
+void GraphicsManager::SetViewForLayer(int layer)
+{
+    if (IsScreenFixed(layer) || !camera)
+        view = MakeViewMatrix(0.0f, 0.0f, kScreenFixedDistance);
+    else
+        view = MakeViewMatrix(camera->position.x, camera->position.y, camera->zoom);
+    MultiplyMatrix(viewProjection, view, projection);
+}
+
+void GraphicsManager::AddQuad(const Matrix& world, const Matrix& texTransform, const float colour[3], float alpha)
+{
+    pendingQuads.push_back(MakeQuadInstance(world, texTransform, colour, alpha));
     if (maskBounds)
     {
         Matrix worldViewProj;
         MultiplyMatrix(worldViewProj, world, viewProjection);
         maskBounds->Include(QuadPixelRect(worldViewProj));
     }
+}
+
+void GraphicsManager::AddSceneQuad(const Matrix& world, const Matrix& texTransform, const float colour[3],
+                                   float alpha)
+{
+    if (sceneQuads && !maskBounds)
+    {
+        SceneQuad recorded;
+        recorded.quad = MakeQuadInstance(world, texTransform, colour, alpha);
+        recorded.viewProjection = viewProjection;
+        recorded.textureType = sceneTextureType;
+        recorded.additive = sceneAdditive;
+        sceneQuads->push_back(recorded);
+    }
+    AddQuad(world, texTransform, colour, alpha);
 }
 
 platform::PixelRect GraphicsManager::QuadPixelRect(const Matrix& worldViewProj) const
@@ -179,6 +200,8 @@ void GraphicsManager::DrawObjectRun(ObjectListIterator first, ObjectListIterator
         return;
     platform::BindTexture(0, entry->texture ? entry->texture : whiteTexture, platform::SamplerFilter::Nearest);
     SetViewForLayer(layer);
+    sceneTextureType = head->textureType;
+    sceneAdditive = false;
 
     for (auto entry = first; entry != last; ++entry)
     {
@@ -200,7 +223,7 @@ void GraphicsManager::DrawObjectRun(ObjectListIterator first, ObjectListIterator
         }
         else
         {
-            AddQuad(object->world, texTransform, gColor, gAlpha);
+            AddSceneQuad(object->world, texTransform, gColor, gAlpha);
         }
     }
     FlushQuads(normalShader);

@@ -27,6 +27,8 @@ void GraphicsManager::FlushText(int belowLayer)
         if (!font)
             continue;
         platform::BindTexture(0, font->texture ? font->texture : whiteTexture, platform::SamplerFilter::Nearest);
+        sceneTextureType = TEXTURE_TYPE::BERLIN;
+        sceneAdditive = false;
         TextLayout layout(*item, gFontManager.font);
         DrawText(layout);
     }
@@ -46,7 +48,7 @@ void GraphicsManager::DrawText(TextLayout& layout)
         Matrix texTransform = layout.glyphTexture;
         texTransform.At(2, 0) = texTransform.At(3, 0);
         texTransform.At(2, 1) = texTransform.At(3, 1);
-        AddQuad(layout.glyph, texTransform, colour, alpha);
+        AddSceneQuad(layout.glyph, texTransform, colour, alpha);
         ++layout.index;
     }
     FlushQuads(normalShader);

@@ -11,6 +11,7 @@ namespace
 {
 SDL_GLContext gContext = nullptr;
 GLuint gSamplers[2] = {0, 0};
+GLuint gFragmentQuery = 0;
 
 GLuint SamplerFor(SamplerFilter filter)
 {
@@ -72,6 +73,9 @@ void DestroyGlDevice()
     if (gSamplers[0])
         glDeleteSamplers(2, gSamplers);
     gSamplers[0] = gSamplers[1] = 0;
+    if (gFragmentQuery)
+        glDeleteQueries(1, &gFragmentQuery);
+    gFragmentQuery = 0;
     SDL_GL_DeleteContext(gContext);
     gContext = nullptr;
 }
@@ -95,6 +99,21 @@ void PresentFrame()
 void WaitForGpu()
 {
     glFinish();
+}
+
+void StartCountingFragments()
+{
+    if (!gFragmentQuery)
+        glGenQueries(1, &gFragmentQuery);
+    glBeginQuery(GL_SAMPLES_PASSED, gFragmentQuery);
+}
+
+uint64_t StopCountingFragments()
+{
+    glEndQuery(GL_SAMPLES_PASSED);
+    GLuint64 count = 0;
+    glGetQueryObjectui64v(gFragmentQuery, GL_QUERY_RESULT, &count);
+    return count;
 }
 
 // Colour blends as the game was drawn; the target's own alpha only ever grows towards 1, so an opaque

@@ -3,6 +3,7 @@
 // graphics manager only runs on the full-screen switch. The context belongs to the main thread.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace platform
@@ -21,6 +22,11 @@ void PresentFrame();
 
 // Blocks until every command sent so far has finished drawing (benchmarks time whole frames).
 void WaitForGpu();
+
+// Counts the fragments every draw between the two calls produces, whatever the target (an occlusion
+// query; benchmarks weigh a frame's fill with it). One count at a time; the stop waits for the result.
+void StartCountingFragments();
+uint64_t StopCountingFragments();
 
 void SetBlendNormal();
 void SetBlendAdditive();

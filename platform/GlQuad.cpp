@@ -59,6 +59,30 @@ void RenewVertices(QuadMesh& mesh, size_t quads)
 }
 }
 
+void PlaceQuad(const QuadInstance& quad, const float* viewProjection, PlacedCorner out[4])
+{
+    // Row-vector form: a point (x, y, z, 1) lands on x * row0 + y * row1 + z * row2 + row3. The quad
+    // lies in z = 0, so a corner (cx, cy) of the world matrix W lands on
+    // centre + cx * across + cy * up, with across = W row 0 * VP, up = W row 1 * VP and
+    // centre = W row 3 * VP.
+    const float* vp = viewProjection;
+    float across[4], up[4], centre[4];
+    for (int c = 0; c < 4; ++c)
+    {
+        across[c] = quad.world[0] * vp[c] + quad.world[1] * vp[4 + c];
+        up[c] = quad.world[2] * vp[c] + quad.world[3] * vp[4 + c];
+        centre[c] = quad.placement[0] * vp[c] + quad.placement[1] * vp[4 + c] + quad.placement[2] * vp[8 + c] + vp[12 + c];
+    }
+    for (int k = 0; k < 4; ++k)
+    {
+        const float* corner = kCorners[k];
+        for (int c = 0; c < 4; ++c)
+            out[k].clip[c] = centre[c] + corner[0] * across[c] + corner[1] * up[c];
+        out[k].u = corner[2] * quad.texTransform[0] + corner[3] * quad.texTransform[2] + quad.texOffset[0];
+        out[k].v = corner[2] * quad.texTransform[1] + corner[3] * quad.texTransform[3] + quad.texOffset[1];
+    }
+}
+
 bool CreateQuadMesh(QuadMesh& out)
 {
     out = QuadMesh();
@@ -116,27 +140,17 @@ void DrawQuadInstances(QuadMesh& mesh, const QuadInstance* instances, size_t cou
         GL_ARRAY_BUFFER, offset, bytes, GL_MAP_WRITE_BIT | GL_MAP_UNSYNCHRONIZED_BIT | GL_MAP_INVALIDATE_RANGE_BIT));
     if (!out)
         return;
-    // Row-vector form: a point (x, y, z, 1) lands on x * row0 + y * row1 + z * row2 + row3. The quad
-    // lies in z = 0, so a corner (cx, cy) of the world matrix W lands on
-    // centre + cx * across + cy * up, with across = W row 0 * VP, up = W row 1 * VP and
-    // centre = W row 3 * VP.
-    const float* vp = viewProjection;
     for (size_t i = 0; i < count; ++i)
     {
         const QuadInstance& q = instances[i];
-        float across[4], up[4], centre[4];
-        for (int c = 0; c < 4; ++c)
-        {
-            across[c] = q.world[0] * vp[c] + q.world[1] * vp[4 + c];
-            up[c] = q.world[2] * vp[c] + q.world[3] * vp[4 + c];
-            centre[c] = q.placement[0] * vp[c] + q.placement[1] * vp[4 + c] + q.placement[2] * vp[8 + c] + vp[12 + c];
-        }
-        for (const float* corner : kCorners)
+        PlacedCorner corners[4];
+        PlaceQuad(q, viewProjection, corners);
+        for (const PlacedCorner& corner : corners)
         {
             for (int c = 0; c < 4; ++c)
-                out->clip[c] = centre[c] + corner[0] * across[c] + corner[1] * up[c];
-            out->u = corner[2] * q.texTransform[0] + corner[3] * q.texTransform[2] + q.texOffset[0];
-            out->v = corner[2] * q.texTransform[1] + corner[3] * q.texTransform[3] + q.texOffset[1];
+                out->clip[c] = corner.clip[c];
+            out->u = corner.u;
+            out->v = corner.v;
             out->alpha = q.placement[3];
             for (int c = 0; c < 4; ++c)
                 out->colour[c] = q.colour[c];

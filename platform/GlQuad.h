@@ -31,6 +31,15 @@ struct QuadInstance
     unsigned char colour[4]; // red, green, blue bytes; the fourth is unused
 };
 
+// Where one corner of a quad lands in clip space, with the texture coordinate it carries.
+struct PlacedCorner
+{
+    float clip[4];
+    float u, v;
+};
+// The quad's four corners in the order its two triangles use them (0 1 2, then 2 1 3).
+void PlaceQuad(const QuadInstance& quad, const float* viewProjection, PlacedCorner out[4]);
+
 // Needs a current GL context; false when the buffers cannot be made.
 bool CreateQuadMesh(QuadMesh& out);
 void ReleaseQuadMesh(QuadMesh& mesh);
