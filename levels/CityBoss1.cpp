@@ -49,24 +49,15 @@ void PlayIntro()
     if (gCityEyeBoss == nullptr)
         return;
     const nameForestLevels::IntroCues cues = intro.Advance(float(gTimeManager.deltaTime));
-    Camera::Camera* camera = gGraphicsManager.camera;
-    namePlayer::Player* player = gGameStateManager.player;
     if (cues.showBoss)
     {
-        if (camera != nullptr)
+        if (Camera::Camera* camera = gGraphicsManager.camera)
             camera->Follow(gCityEyeBoss);
         ForceSlam();
     }
     if (cues.startFight)
-    {
         ForceSlam();
-        if (camera != nullptr)
-            camera->Follow(player);
-        if (player != nullptr)
-            player->frozen = false;
-    }
-    if (cues.allowJumps)
-        gGameStateManager.bossIntroDone = true;
+    nameForestLevels::HandOverToHero(cues);
 }
 
 void AddBoss(LevelTriggers&)

@@ -81,26 +81,16 @@ void ForestBossInit()
 void PlayIntro(float dt)
 {
     const IntroCues cues = intro.Advance(dt);
-    Camera::Camera* camera = gGraphicsManager.camera;
-    namePlayer::Player* player = gGameStateManager.player;
     if (cues.showBoss)
     {
-        if (camera != nullptr)
+        if (Camera::Camera* camera = gGraphicsManager.camera)
             camera->Follow(gForestNamahage);
         if (gForestNamahage->stateMachine != nullptr)
             gForestNamahage->stateMachine->ForceState("StompState");
     }
-    if (cues.startFight)
-    {
-        if (gForestNamahage->stateMachine != nullptr)
-            gForestNamahage->stateMachine->ForceState("StompState");
-        if (camera != nullptr)
-            camera->Follow(player);
-        if (player != nullptr)
-            player->frozen = false;
-    }
-    if (cues.allowJumps)
-        gGameStateManager.bossIntroDone = true;
+    if (cues.startFight && gForestNamahage->stateMachine != nullptr)
+        gForestNamahage->stateMachine->ForceState("StompState");
+    HandOverToHero(cues);
 }
 
 void EndFight(float dt)

@@ -1,5 +1,10 @@
 #include "levels/ForestBossIntro.h"
 
+#include "engine/Camera.h"
+#include "engine/GameStateManager.h"
+#include "graphics/GraphicsManager.h"
+#include "player/Player.h"
+
 namespace nameForestLevels
 {
 namespace
@@ -48,5 +53,19 @@ IntroCues ForestBossIntro::Advance(float deltaTime)
         }
     }
     return cues;
+}
+
+void HandOverToHero(const IntroCues& cues)
+{
+    if (cues.startFight)
+    {
+        namePlayer::Player* player = gGameStateManager.player;
+        if (Camera::Camera* camera = gGraphicsManager.camera)
+            camera->Follow(player);
+        if (player != nullptr)
+            player->frozen = false;
+    }
+    if (cues.allowJumps)
+        gGameStateManager.bossIntroDone = true;
 }
 }
