@@ -6,19 +6,12 @@
 
 namespace
 {
-constexpr int kTalk = -1; // the trigger starts a dialogue instead of a fade
-
-struct Trigger
-{
-    Vector3 point;
-    float radius;
-    int fadesTo; // kTalk, or the state the fade leads to
-};
+constexpr int kTalk = ExpectedTrigger::kTalk;
 
 struct CaveLevel
 {
     GameStateId id;
-    std::vector<Trigger> triggers; // in the order the level registers them
+    std::vector<ExpectedTrigger> triggers; // in the order the level registers them
 };
 
 const std::vector<CaveLevel>& CaveLevels()
@@ -41,7 +34,8 @@ const std::vector<CaveLevel>& CaveLevels()
           {Vector3(-6.44188f, -9.37074f, 0.0f), 10.0f, kTalk},
           {Vector3(-153.0f, -24.0f, 0.0f), 18.0f, GS_LEVEL1_PART4}}},
         {GS_LEVEL1_PART4,
-         {{Vector3(185.0f, -18.0f, 0.0f), 18.0f, GS_LEVEL1_BOSS}, {Vector3(124.95f, -5.5f, 0.0f), 10.0f, kTalk}}},
+         // The hero is set in front of the door before the talk.
+         {{Vector3(185.0f, -18.0f, 0.0f), 18.0f, GS_LEVEL1_BOSS}, {Vector3(124.95f, -5.5f, 0.0f), 10.0f, kTalk, 124.95f}}},
     };
     return levels;
 }
@@ -54,46 +48,5 @@ class CaveLevelsTest : public LevelWorld
 TEST_F(CaveLevelsTest, EachTriggerFiresItsActionOnceAndFreeCancelsTheRest)
 {
     for (const CaveLevel& level : CaveLevels())
-    {
-        for (std::size_t pick = 0; pick < level.triggers.size(); ++pick)
-        {
-            SCOPED_TRACE("state " + std::to_string(level.id) + ", trigger " + std::to_string(pick));
-            Init(level.id);
-            ASSERT_NE(gGameStateManager.player, nullptr);
-            ASSERT_EQ(gEventManager.events.size(), level.triggers.size());
-            auto registered = gEventManager.events.begin();
-            for (const Trigger& expected : level.triggers)
-            {
-                EXPECT_FLOAT_EQ(registered->point.x, expected.point.x);
-                EXPECT_FLOAT_EQ(registered->point.y, expected.point.y);
-                EXPECT_FLOAT_EQ(registered->radius, expected.radius);
-                ++registered;
-            }
-
-            // Just inside the circle, from its left.
-            const Trigger& trigger = level.triggers[pick];
-            StepOnto(Vector3(trigger.point.x - trigger.radius * 0.95f, trigger.point.y, 0.0f));
-            if (trigger.fadesTo == kTalk)
-            {
-                if (level.id == GS_LEVEL1_PART4) // the hero is set in front of the door first
-                {
-                    EXPECT_FLOAT_EQ(gGameStateManager.player->GetPosition()->x, 124.95f);
-                }
-                EXPECT_TRUE(gSceneManager.dialogueActive);
-                // The section exists in the shipped script and has lines.
-                EXPECT_LT(gSceneManager.dialog.currentLine, gSceneManager.dialog.endLine);
-            }
-            else
-            {
-                Frames(75);
-                EXPECT_EQ(gGameStateManager.nextState, trigger.fadesTo);
-            }
-            gEventManager.Update();
-            EXPECT_EQ(gEventManager.events.size(), level.triggers.size() - 1);
-
-            Free(level.id);
-            EXPECT_TRUE(gEventManager.events.empty());
-            ResetScene();
-        }
-    }
+        ExpectEachTriggerFiresOnceAndFreeCancelsAll(level.id, level.triggers, false);
 }

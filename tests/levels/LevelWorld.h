@@ -3,6 +3,7 @@
 // the hero on a trigger's point and let the triggers look.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@ struct ExpectedTrigger
     Vector3 point;
     float radius;
     int fadesTo;
+    std::optional<float> placesHeroAtX = std::nullopt; // a talk that first sets the hero there
 };
 
 class LevelWorld : public PlayerWorld
@@ -93,11 +95,17 @@ protected:
             }
             if (pick >= 0)
             {
+                // Just inside the circle, from its left.
                 const ExpectedTrigger& trigger = triggers[pick];
                 StepOnto(Vector3(trigger.point.x - trigger.radius * 0.95f, trigger.point.y, 0.0f));
                 if (trigger.fadesTo == ExpectedTrigger::kTalk)
                 {
+                    if (trigger.placesHeroAtX)
+                    {
+                        EXPECT_FLOAT_EQ(gGameStateManager.player->GetPosition()->x, *trigger.placesHeroAtX);
+                    }
                     EXPECT_TRUE(gSceneManager.dialogueActive);
+                    // The section exists in the shipped script and has lines.
                     EXPECT_LT(gSceneManager.dialog.currentLine, gSceneManager.dialog.endLine);
                 }
                 else
