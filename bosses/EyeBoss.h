@@ -20,11 +20,11 @@
 
 #include <vector>
 
-#include "enemies/EnemyObj.h"
 #include "engine/GameObj.h"
 #include "engine/MobileObj.h"
 #include "engine/StateMachine.h"
 #include "engine/Timer.h"
+#include "player/EnemyObj.h"
 
 class BossHealthBar;
 class Emitter;

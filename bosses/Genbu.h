@@ -14,11 +14,11 @@
 #include <list>
 #include <vector>
 
-#include "enemies/EnemyObj.h"
 #include "engine/GameObj.h"
 #include "engine/MobileObj.h"
 #include "engine/StateManager.h"
 #include "engine/Timer.h"
+#include "player/EnemyObj.h"
 
 class BossHealthBar;
 class Emitter;

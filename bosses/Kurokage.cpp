@@ -4,7 +4,6 @@
 
 #include "bosses/BossLists.h"
 #include "data/ParticleFile.h"
-#include "enemies/EnemyObj.h"
 #include "engine/AnimationObj.h"
 #include "engine/CollMesh.h"
 #include "engine/CollisionGroup.h"
@@ -19,6 +18,7 @@
 #include "graphics/GraphicsManager.h"
 #include "graphics/SceneManager.h"
 #include "graphics/TextureTypes.h"
+#include "player/EnemyObj.h"
 #include "player/Player.h"
 
 namespace nameKurokage

@@ -10,10 +10,10 @@
 // machine "KurokageSM" (KurokageStates.cpp). Main thread only.
 #pragma once
 
-#include "enemies/EnemyObj.h"
 #include "engine/GameObj.h"
 #include "engine/MobileObj.h"
 #include "engine/StateMachine.h"
+#include "player/EnemyObj.h"
 
 class Emitter;
 namespace nameCollMesh

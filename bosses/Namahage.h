@@ -14,10 +14,10 @@
 #include <list>
 #include <vector>
 
-#include "enemies/EnemyObj.h"
 #include "engine/GameObj.h"
 #include "engine/MobileObj.h"
 #include "engine/StateMachine.h"
+#include "player/EnemyObj.h"
 
 class BossHealthBar;
 struct AnimProcess;

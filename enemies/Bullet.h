@@ -13,10 +13,10 @@
 #include <string>
 
 #include "data/TypeRecords.h"
-#include "enemies/EnemyObj.h"
 #include "engine/GameObj.h"
 #include "engine/MobileObj.h"
 #include "engine/StateManager.h"
+#include "player/EnemyObj.h"
 
 namespace nameCollMesh
 {

@@ -19,11 +19,11 @@
 #include <vector>
 
 #include "data/TypeRecords.h"
-#include "enemies/EnemyObj.h"
 #include "engine/GameObj.h"
 #include "engine/MobileObj.h"
 #include "engine/SoundManager.h"
 #include "engine/StateManager.h"
+#include "player/EnemyObj.h"
 
 namespace nameCollMesh
 {

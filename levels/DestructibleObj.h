@@ -7,9 +7,9 @@
 #pragma once
 
 #include "data/TypeRecords.h"
-#include "enemies/EnemyObj.h"
 #include "engine/GameObj.h"
 #include "engine/StateManager.h"
+#include "player/EnemyObj.h"
 
 class Emitter;
 

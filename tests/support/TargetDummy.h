@@ -5,7 +5,7 @@
 #include "engine/CollMesh.h"
 #include "engine/GameObj.h"
 #include "engine/MobileObj.h"
-#include "enemies/EnemyObj.h"
+#include "player/EnemyObj.h"
 
 class TargetDummy : public nameMobileObj::MobileObj, public nameGameObj::GameObj, public nameEnemyObj::EnemyObj
 {

@@ -1,4 +1,4 @@
-#include "enemies/EnemyObj.h"
+#include "player/EnemyObj.h"
 
 #include "data/ParticleFile.h"
 #include "graphics/Emitter.h"
