@@ -3,12 +3,15 @@
 // (animations, state machines, collision, the ground response, objects, particles) with the hero alone,
 // with 50 and with 800 enemies; an enemy's cost is what the crowd adds to the hero's frame, shared out.
 // flat_ratio is the per-enemy cost at 800 over that at 50, so a value near 1 says nothing in the frame
-// grows faster than the number of enemies. Run from the folder holding bin/ (the Scanvenger's record and
-// the hero's are read from it).
+// grows faster than the number of enemies. steady_allocs counts the heap allocations made in the timed
+// frames of the large crowd: a steady frame should make none. Run from the folder holding bin/ (the
+// Scanvenger's record and the hero's are read from it).
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <new>
 #include <vector>
 
 #include "data/TypeRecords.h"
@@ -29,6 +32,33 @@
 #include "player/Player.h"
 #include "player/SoulManager.h"
 #include "platform/Clock.h"
+
+namespace
+{
+// Counted only while a timed frame runs, so building and tearing down the crowd does not count.
+bool gCountingAllocations = false;
+long gAllocations = 0;
+}
+
+// All three kept out of line: inlined, the compiler pairs a new's malloc with a delete and warns.
+[[gnu::noinline]] void* operator new(std::size_t size)
+{
+    if (gCountingAllocations)
+        ++gAllocations;
+    if (void* block = std::malloc(size == 0 ? 1 : size))
+        return block;
+    throw std::bad_alloc();
+}
+
+[[gnu::noinline]] void operator delete(void* block) noexcept
+{
+    std::free(block);
+}
+
+[[gnu::noinline]] void operator delete(void* block, std::size_t) noexcept
+{
+    std::free(block);
+}
 
 namespace
 {
@@ -73,8 +103,15 @@ void OneFrame()
     gEngine.UpdateAll();
 }
 
-// The median microseconds of one frame with count Scanvengers about the hero.
-double MedianFrame(int count)
+struct FrameCost
+{
+    double medianUs = 0.0;
+    long allocations = 0; // over all the timed frames
+};
+
+// The median microseconds of one frame with count Scanvengers about the hero, and what the timed
+// frames allocated.
+FrameCost MeasureFrames(int count)
 {
     Ground ground;
     const float halfLength = 0.5f * kSpacing * static_cast<float>(count) + 50.0f;
@@ -100,13 +137,17 @@ double MedianFrame(int count)
         OneFrame();
     std::vector<double> times;
     times.reserve(kTimedFrames);
+    gAllocations = 0;
     for (int frame = 0; frame < kTimedFrames; ++frame)
     {
+        gCountingAllocations = true;
         const auto start = std::chrono::steady_clock::now();
         OneFrame();
         const auto end = std::chrono::steady_clock::now();
+        gCountingAllocations = false;
         times.push_back(std::chrono::duration<double, std::micro>(end - start).count());
     }
+    const long allocations = gAllocations;
     std::nth_element(times.begin(), times.begin() + times.size() / 2, times.end());
 
     gGameObjectManager.DestroyAll(true);
@@ -114,7 +155,7 @@ double MedianFrame(int count)
     gGameStateManager.player = nullptr;
     DestroyCollMesh(floor);
     gChasingEnemyCount = 0;
-    return times[times.size() / 2];
+    return FrameCost{times[times.size() / 2], allocations};
 }
 }
 
@@ -135,18 +176,22 @@ int main()
     gInventory.StartUp();
 
     double alone = 1e30, small = 1e30, large = 1e30;
+    long steadyAllocations = 0;
     for (int run = 0; run < kRuns; ++run)
     {
-        alone = std::min(alone, MedianFrame(0));
-        small = std::min(small, MedianFrame(kSmallCrowd));
-        large = std::min(large, MedianFrame(kLargeCrowd));
+        alone = std::min(alone, MeasureFrames(0).medianUs);
+        small = std::min(small, MeasureFrames(kSmallCrowd).medianUs);
+        const FrameCost crowd = MeasureFrames(kLargeCrowd);
+        large = std::min(large, crowd.medianUs);
+        steadyAllocations = std::max(steadyAllocations, crowd.allocations);
     }
     const double perSmall = (small - alone) / kSmallCrowd;
     const double perLarge = (large - alone) / kLargeCrowd;
     std::printf("hero_alone_frame_us=%.1f\n", alone);
     std::printf("enemies=%d frame_median_us=%.1f per_enemy_us=%.3f\n", kSmallCrowd, small, perSmall);
     std::printf("enemies=%d frame_median_us=%.1f\n", kLargeCrowd, large);
-    std::printf("enemies=%d per_enemy_us=%.3f flat_ratio=%.2f\n", kLargeCrowd, perLarge, perLarge / perSmall);
+    std::printf("enemies=%d per_enemy_us=%.3f flat_ratio=%.2f steady_allocs=%ld\n", kLargeCrowd, perLarge,
+                perLarge / perSmall, steadyAllocations);
 
     gInventory.ShutDown();
     gSceneManager.ShutDown();

@@ -97,24 +97,22 @@ void TimeManager::StopTimer(Timer* timer)
     if (timer == nullptr || !timer->active)
         return;
     timer->active = false;
-    const auto entry = std::find(timers.begin(), timers.end(), timer);
-    if (entry != timers.end())
-        timers.erase(entry);
+    if (timers.contains(timer))
+        timers.erase(timer);
 }
 
 void TimeManager::AdvanceTimers()
 {
-    for (auto entry = timers.begin(); entry != timers.end();)
-    {
-        Timer* timer = *entry;
-        timer->elapsed += static_cast<float>(timer->useScaledTime ? deltaTime : realDeltaTime);
+    const float scaledStep = static_cast<float>(deltaTime);
+    const float realStep = static_cast<float>(realDeltaTime);
+    timers.Sweep([scaledStep, realStep](Timer* timer) {
+        timer->elapsed += timer->useScaledTime ? scaledStep : realStep;
         if (timer->elapsed >= timer->duration)
         {
             timer->active = false;
-            entry = timers.erase(entry);
+            return false;
         }
-        else
-            ++entry;
-    }
+        return true;
+    });
 }
 }

@@ -6,10 +6,9 @@
 #pragma once
 
 #include <cstdint>
-#include <list>
-
 #include "engine/Subsystem.h"
 #include "engine/Timer.h"
+#include "engine/TimerList.h"
 
 namespace TimeManager
 {
@@ -42,7 +41,7 @@ public:
     std::int64_t counter = 0;
     double realDeltaTime = 1.0 / 60.0; // seconds
     double deltaTime = 1.0 / 60.0;     // scaled seconds
-    std::list<Timer*> timers;
+    TimerList timers; // the running timers, in start order
     float scaleResetTime = 0.0f;  // seconds left of the timed return to normal speed
     bool scaleResetArmed = false;
     bool scaleResetHeld = false;

@@ -4,6 +4,10 @@
 // itself when destroyed, and a copy of a running timer runs too, as a timer of its own.
 #pragma once
 
+#include <cstddef>
+
+class TimerList;
+
 struct Timer
 {
     float elapsed = 0.0f;
@@ -15,4 +19,9 @@ struct Timer
     Timer(const Timer& other);
     Timer& operator=(const Timer& other);
     ~Timer();
+
+private:
+    friend class TimerList;
+    static constexpr std::size_t kNoSlot = static_cast<std::size_t>(-1);
+    std::size_t slot = kNoSlot; // where the time manager's list holds it (TimerList.h)
 };

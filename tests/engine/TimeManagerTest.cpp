@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "engine/TimeManager.h"
 #include "support/FakePlatform.h"
@@ -147,4 +148,27 @@ TEST_F(TimeManagerTest, TimersNeverDangleOnTheList)
     EXPECT_FALSE(survivor->active);
     EXPECT_FALSE(original.active);
     EXPECT_TRUE(gTimeManager.timers.empty());
+}
+
+TEST_F(TimeManagerTest, RunningTimersKeepTheirStartOrderThroughStopsAndRestarts)
+{
+    Timer timers[5];
+    for (Timer& timer : timers)
+    {
+        timer.duration = 1.0f;
+        gTimeManager.StartTimer(&timer);
+    }
+    timers[3].duration = 0.0f; // ends in the next update, from the middle of the list
+    gTimeManager.StopTimer(&timers[0]);
+    gTimeManager.StopTimer(&timers[4]);
+    gTimeManager.StopTimer(&timers[4]); // a second stop changes nothing
+    Frame();
+    gTimeManager.StartTimer(&timers[0]);
+    gTimeManager.StartTimer(&timers[3]);
+
+    std::vector<const Timer*> order(gTimeManager.timers.begin(), gTimeManager.timers.end());
+    const std::vector<const Timer*> expected = {&timers[1], &timers[2], &timers[0], &timers[3]};
+    EXPECT_EQ(order, expected);
+    EXPECT_EQ(gTimeManager.timers.size(), expected.size());
+    EXPECT_FALSE(timers[4].active);
 }
