@@ -50,8 +50,7 @@ namespace ProcessManager
 {
 void ProcessManager::Update()
 {
-    for (auto& entry : animations)
-        StepAnimation(entry.second);
+    animations.ForEachInKeyOrder([this](AnimProcess& process) { StepAnimation(process); });
     StepTweens();
 }
 
@@ -127,7 +126,7 @@ void ProcessManager::StepTweens()
 
 int* ProcessManager::PlayAnimation(GameObj* object, const std::string& name, bool useScaledTime)
 {
-    AnimProcess& process = animations[object];
+    AnimProcess& process = animations.FindOrAdd(object);
     process.object = object;
     process.loops = 0;
     process.textureType = object->textureType;
@@ -184,7 +183,7 @@ void ProcessManager::RemoveAnimation(GameObj* object)
 
 void ProcessManager::ForgetObject(const GameObj* object)
 {
-    const auto found = animations.find(const_cast<GameObj*>(object));
+    const auto found = animations.find(object);
     if (found != animations.end())
     {
         gTimeManager.StopTimer(&found->second.timer);

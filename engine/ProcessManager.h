@@ -8,10 +8,10 @@
 #pragma once
 
 #include <list>
-#include <map>
 #include <string>
 
 #include "engine/AnimProcess.h"
+#include "engine/AnimationTable.h"
 #include "engine/Subsystem.h"
 #include "engine/Tween.h"
 
@@ -53,7 +53,7 @@ public:
     void SetAnimationFrame(nameGameObj::GameObj* object, const std::string& name);
 
     std::list<Tween> tweens;
-    std::map<nameGameObj::GameObj*, AnimProcess> animations;
+    AnimationTable animations;
 
 private:
     void StepAnimation(AnimProcess& process);

@@ -56,7 +56,7 @@ TEST_F(BasherTest, ASeriesIsTwoBlowsAHeavyBlowAndARestEachBlowSendingOneWave)
     for (int frame = 0; frame < 600 && StateOf(basher) == "Bash"; ++frame)
     {
         Frame();
-        const std::string animation = gProcessManager.animations[basher].name;
+        const std::string animation = gProcessManager.animations.at(basher).name;
         if (blows.empty() || blows.back() != animation)
             blows.push_back(animation);
         for (size_t i = 0; i < playing.size(); ++i)
