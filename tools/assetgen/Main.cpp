@@ -1,12 +1,31 @@
 // qrv_assetgen [output folder]: draws, synthesises and writes every file of the game's ./bin data
 // (default "bin", run from the repository root). The output is the same on every run.
 #include <iostream>
+#include <string>
 
 #include "Generators.h"
 
+namespace
+{
+constexpr const char* kUsage = "usage: qrv_assetgen [OUTPUT_FOLDER]  (default bin, run from the repository root)";
+}
+
 int main(int argc, char** argv)
 {
-    assetgen::Output out(argc > 1 ? argv[1] : "bin");
+    // Anything but one folder name is a mistake or a question: answer it and write nothing, rather than
+    // take an option for a folder and fill it.
+    const std::string argument = argc > 1 ? argv[1] : "";
+    if (argument == "--help" || argument == "-h")
+    {
+        std::cout << kUsage << "\n";
+        return 0;
+    }
+    if (argc > 2 || (!argument.empty() && argument[0] == '-'))
+    {
+        std::cerr << "qrv_assetgen: unknown arguments\n" << kUsage << "\n";
+        return 2;
+    }
+    assetgen::Output out(argument.empty() ? "bin" : argument);
     assetgen::GenerateFont(out);
     assetgen::GenerateStartUpSprites(out);
     assetgen::GeneratePlayerSheet(out);
