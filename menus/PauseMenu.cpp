@@ -1,5 +1,8 @@
 #include "menus/PauseMenu.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/GameObj.h"
 #include "engine/GameObjectManager.h"
 #include "engine/GameStateManager.h"
@@ -47,7 +50,7 @@ constexpr float kBarHeight = 3.25f;
 constexpr float kGaugeHeight = 2.25f;
 constexpr float kBarSpeed = 15.0f;  // proportional, real time
 constexpr float kTextSpeed = 20.0f; // proportional, real time
-constexpr float kTextOutShift = 50.0f; // a hidden page waits this far right of its place
+constexpr float kTextOutShift = 50.0f; // a hidden page waits this far right of its place, or off the screen
 // The game font's capitals run a little wider than the layout below was drawn for: every text sits
 // further left by this share of its glyph size, so the longest lines ("PAUSED", "HOW TO PLAY", the
 // page titles) end inside the screen.
@@ -84,15 +87,29 @@ constexpr TextRow kTexts[PauseMenu::kTextCount] = {
     {"BGM", 32.25f, -6.0f, false, true},            {"SFX", 34.0f, -9.0f, false, true},
     {"BACK", 31.0f, -12.0f, false, false},          {"VIDEO", 19.0f, 11.0f, true, false},
     {"FULLSCREEN", 21.0f, -9.0f, false, true},      {"BACK", 31.0f, -12.0f, false, false},
-    {"HOW TO PLAY", -5.0f, 11.0f, true, false},     {"BACK", 31.0f, -12.0f, false, false},
+    {"HOW TO PLAY", -14.0f, 11.0f, true, false},     {"BACK", 31.0f, -12.0f, false, false},
     {"CREDITS", 14.5f, 11.0f, true, false},         {"BACK", 31.0f, -12.0f, false, false},
     {"QUIT", 25.0f, 11.0f, true, false},            {"YES", 33.5f, -9.0f, false, true},
     {"NO", 34.25f, -12.0f, false, false},
 };
 
+float ScaleOf(int text)
+{
+    return kTexts[text].title ? kTitleScale : kCaptionScale;
+}
+
 float HomeX(int text)
 {
-    return kTexts[text].homeX + kFontFitShiftPerScale * (kTexts[text].title ? kTitleScale : kCaptionScale);
+    return kTexts[text].homeX + kFontFitShiftPerScale * ScaleOf(text);
+}
+
+// Where a hidden page's text waits: past the right edge of the screen with its first glyph, so no
+// page shows another's leftovers (the big "HOW TO PLAY" starts far enough left to come back in view).
+float HiddenX(int text)
+{
+    const float screenHalfWidth =
+        GraphicsManager::kScreenFixedDistance * std::tan(GraphicsManager::kFieldOfView / 2.0f) * GraphicsManager::kAspect;
+    return std::max(HomeX(text) + kTextOutShift, screenHalfWidth + 0.5f * ScaleOf(text));
 }
 
 constexpr int kMasterMuteText = 13;
@@ -165,8 +182,8 @@ PauseMenu::PauseMenu()
         const TextRow& row = kTexts[i];
         TextItem& text = texts[i];
         text.SetText(row.text);
-        text.position = Vector3(HomeX(i) + kTextOutShift, row.y, 0.0f);
-        const float scale = row.title ? kTitleScale : kCaptionScale;
+        text.position = Vector3(HiddenX(i), row.y, 0.0f);
+        const float scale = ScaleOf(i);
         text.scale = Vector3(scale, scale, 0.0f);
         text.layer = kTextLayer;
         if (row.longLine)
@@ -386,7 +403,7 @@ void PauseMenu::ShowPage(Page page)
 void PauseMenu::HidePage(Page page)
 {
     for (int i = page.first; i < page.last; ++i)
-        gProcessManager.AddTween(HomeX(i) + kTextOutShift, kTextSpeed, &texts[i].position.x, false, true);
+        gProcessManager.AddTween(HiddenX(i), kTextSpeed, &texts[i].position.x, false, true);
 }
 
 void PauseMenu::SelectRow(int bar, float x)

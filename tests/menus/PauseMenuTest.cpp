@@ -1,13 +1,54 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <fstream>
+#include <string>
+#include <unordered_map>
+
 #include "engine/GameObjectManager.h"
 #include "engine/Props.h"
+#include "graphics/GraphicsManager.h"
+#include "graphics/TextLayout.h"
 #include "menus/Credits.h"
 #include "menus/PauseMenu.h"
 #include "support/MenuWorld.h"
 
 namespace
 {
+// The spacing of the game's own font, as the shipped glyph file gives it.
+GlyphTable ShippedGlyphs()
+{
+    std::unordered_map<std::string, std::string> config;
+    std::ifstream file("./bin/data/start_up_data/font_glyphs.txt");
+    std::string key;
+    std::string value;
+    while (file >> key >> value)
+        config[key] = value;
+    return ReadGlyphTable(config);
+}
+
+struct Span
+{
+    float left;
+    float right;
+};
+
+// From the left edge of the first glyph's ink to the right edge of the last one's, in screen units.
+Span InkOf(const TextItem& item, const GlyphTable& glyphs)
+{
+    Span span{1e9f, -1e9f};
+    TextLayout layout(item, nullptr);
+    for (; layout.index != layout.length; ++layout.index)
+    {
+        layout.PlaceGlyph(glyphs);
+        const GlyphSpacing& trim = glyphs.Get(item.text[layout.index]);
+        const float centre = layout.glyph[12];
+        span.left = std::min(span.left, centre + (trim.left - 0.5f) * item.scale.x);
+        span.right = std::max(span.right, centre + (0.5f - trim.right) * item.scale.x);
+    }
+    return span;
+}
+
 class PauseMenuTest : public MenuWorld
 {
 protected:
@@ -147,5 +188,45 @@ TEST_F(PauseMenuTest, ClosingOnTheCreditsPageEndsTheRollOnce)
     EXPECT_EQ(Cursor(), "SoundButtonState");
     Toggle();
     EXPECT_EQ(Menu().credits, nullptr);
+}
+
+// Each page, entered after the others were seen, shows its own texts whole on the screen and nothing
+// of the pages before it.
+TEST_F(PauseMenuTest, EveryPageShowsOnlyItsOwnTextsInsideTheScreen)
+{
+    using namePauseMenu::PauseMenu;
+    const GlyphTable glyphs = ShippedGlyphs();
+    const float halfWidth =
+        GraphicsManager::kScreenFixedDistance * std::tan(GraphicsManager::kFieldOfView / 2.0f) * GraphicsManager::kAspect;
+    const auto expectOnly = [&](PauseMenu::Page page, const char* name) {
+        Frames(90); // every slide has come to rest
+        for (int i = 0; i < PauseMenu::kTextCount; ++i)
+        {
+            const TextItem& text = Menu().texts[i];
+            const Span ink = InkOf(text, glyphs);
+            const bool own = i >= page.first && i < page.last;
+            const bool seen = text.visible && ink.right > -halfWidth && ink.left < halfWidth;
+            EXPECT_EQ(seen, own) << name << ": \"" << text.text << "\" (text " << i << ")";
+            if (own)
+                EXPECT_TRUE(ink.left >= -halfWidth && ink.right <= halfWidth)
+                    << name << ": \"" << text.text << "\" runs from " << ink.left << " to " << ink.right;
+        }
+    };
+    Toggle();
+    expectOnly(PauseMenu::kMainPage, "the main page");
+    Press(KEY_DOWN);
+    Press(KEY_DOWN);
+    Press(KEY_ENTER);
+    expectOnly(PauseMenu::kHowToPlayPage, "how to play");
+    Press(KEY_ENTER);
+    expectOnly(PauseMenu::kMainPage, "the main page after how to play");
+    for (int i = 0; i < 5; ++i)
+        Press(KEY_DOWN);
+    Press(KEY_ENTER);
+    expectOnly(PauseMenu::kQuitPage, "the quit prompt after how to play");
+    Press(KEY_DOWN);
+    Press(KEY_ENTER);
+    Press(KEY_ENTER);
+    expectOnly(PauseMenu::kSoundPage, "the sound page after the quit prompt");
 }
 }
