@@ -110,9 +110,11 @@ void KeyCap(Canvas& c, const Font& font, Point centre, float width, float height
                    LinearGradient({0, centre.y - height * 0.5f}, {0, centre.y + height * 0.5f}, Rgb(0x4A4A5C),
                                   Rgb(0x22222C)),
                    kOutline, 3.0f);
-    DrawOutlinedText(c, font, label, height * 0.42f, centre.x, centre.y, Solid(kPale), kOutline, 2.0f);
+    DrawOutlinedText(c, font, label, height * 0.5f, centre.x, centre.y, Solid(kPale), kOutline, 2.0f);
 }
 
+// What the keys and the pad's buttons do where they work: the hero's keys in play, which are fixed,
+// and the menus', which follow the bindings file (arrows and Enter as shipped).
 void DrawControls(Canvas& c)
 {
     const Font sans(kDejaVuSansBold);
@@ -122,26 +124,44 @@ void DrawControls(Canvas& c)
            LinearGradient({0, 0}, {0, h}, Rgb(0x1A1626, 0.92f), Rgb(0x0A0810, 0.92f)));
     struct Row
     {
-        const char* action;
+        const char* action; // a heading when key and pad are empty
         const char* key;
         const char* pad;
     };
     const Row rows[] = {
-        {"MOVE", "ARROWS", "D-PAD"},        {"JUMP", "SPACE", "A"},           {"LIGHT ATTACK", "NUM 4", "X"},
-        {"HEAVY ATTACK", "NUM 5", "Y"},     {"DASH", "NUM 8", "B"},           {"SOUL CHARGE", "NUM 6", "LT"},
-        {"TURN SOULS", "NUM 7 / 9", "LB RB"}, {"ABSORB SOULS", "NUM 2", "RT"}, {"SKILLS", "Q", "BACK"},
+        {"IN PLAY", "", ""},
+        {"MOVE", "A / D", "D-PAD / STICK"},
+        {"JUMP", "SPACE", "A"},
+        {"LIGHT ATTACK", "NUM 4", "X"},
+        {"HEAVY ATTACK", "NUM 5", "Y"},
+        {"DASH", "NUM 8", "B"},
+        {"SOUL CHARGE", "NUM 6", "LT"},
+        {"TURN SOULS", "NUM 7 / 9", "LB  RB"},
+        {"ABSORB SOULS", "NUM 2", "RT"},
+        {"SKILLS", "Q", "BACK"},
         {"PAUSE", "ESC", "START"},
+        {"IN THE MENUS", "", ""},
+        {"CHOOSE", "ARROWS", "D-PAD / STICK"},
+        {"CONFIRM", "ENTER", "A"},
     };
-    const float top = h * 0.1f;
-    const float step = h * 0.085f;
-    DrawOutlinedText(c, sans, "KEYBOARD", step * 0.5f, w * 0.56f, top - step * 0.3f, Solid(kGoldLight), kOutline, 2.0f);
-    DrawOutlinedText(c, sans, "GAMEPAD", step * 0.5f, w * 0.82f, top - step * 0.3f, Solid(kGoldLight), kOutline, 2.0f);
-    for (int i = 0; i < int(sizeof(rows) / sizeof(rows[0])); ++i)
+    const int count = int(sizeof(rows) / sizeof(rows[0]));
+    const float top = h * 0.08f;
+    const float step = (h * 0.96f - top) / float(count);
+    const float keyX = w * 0.55f;
+    const float padX = w * 0.8f;
+    DrawOutlinedText(c, sans, "KEYBOARD", step * 0.5f, keyX, top - step * 0.1f, Solid(kGoldLight), kOutline, 2.0f);
+    DrawOutlinedText(c, sans, "GAMEPAD", step * 0.5f, padX, top - step * 0.1f, Solid(kGoldLight), kOutline, 2.0f);
+    for (int i = 0; i < count; ++i)
     {
-        const float y = top + step * (float(i) + 0.7f);
-        DrawOutlinedText(c, sans, rows[i].action, step * 0.45f, w * 0.22f, y, Solid(kPale), kOutline, 2.0f);
-        KeyCap(c, sans, {w * 0.56f, y}, w * 0.2f, step * 0.8f, rows[i].key);
-        KeyCap(c, sans, {w * 0.82f, y}, w * 0.14f, step * 0.8f, rows[i].pad);
+        const float y = top + step * (float(i) + 0.75f);
+        if (*rows[i].key == '\0')
+        {
+            DrawOutlinedText(c, sans, rows[i].action, step * 0.5f, w * 0.2f, y, Solid(kGoldLight), kOutline, 2.0f);
+            continue;
+        }
+        DrawOutlinedText(c, sans, rows[i].action, step * 0.5f, w * 0.22f, y, Solid(kPale), kOutline, 2.0f);
+        KeyCap(c, sans, {keyX, y}, w * 0.2f, step * 0.85f, rows[i].key);
+        KeyCap(c, sans, {padX, y}, w * 0.26f, step * 0.85f, rows[i].pad);
     }
 }
 
