@@ -1,6 +1,7 @@
 // The ending's pictures: the white backdrop (66), the line that opens the ending (45), the city at
 // dawn with the broken tower where the eye was (46), and the hero on the rooftops watching the sun
 // come up (47).
+#include <algorithm>
 #include <cmath>
 
 #include "CaveRock.h"
@@ -17,6 +18,11 @@ namespace
 {
 
 const Color kOutline = InkColour();
+// The last two pictures are 110 x 55 units; at the ending's zoom the view is about 79.5 units wide and
+// 49.7 high, so of their 1024 x 512 pixels only x 142 to 882 is seen (and y 43 to 506 of the last,
+// which stands 2 units higher). What is to be read stays inside, clear of the edges.
+constexpr float kSeenRight = 882.0f;
+constexpr float kEdgeMargin = 40.0f;
 const Color kDawnTop = Rgb(0x3A4A88);
 const Color kDawnMid = Rgb(0xE88A6A);
 const Color kDawnLow = Rgb(0xFFD890);
@@ -106,7 +112,9 @@ void WriteHeroAtDawn(Output& out)
         DrawHero(cell, Grounded(pose, -5.5f), 12.0f);
         c.Blit(cell, 160, 400 - 298);
         const Font serif(kDejaVuSerifBold);
-        DrawOutlinedText(c, serif, "THE END", 54.0f, 760.0f, 120.0f, Solid(Rgb(0xFFF6E0)), kOutline, 3.0f);
+        constexpr float kTitleSize = 54.0f;
+        const float titleCentre = std::min(760.0f, kSeenRight - kEdgeMargin - 0.5f * serif.TextWidth("THE END", kTitleSize));
+        DrawOutlinedText(c, serif, "THE END", kTitleSize, titleCentre, 120.0f, Solid(Rgb(0xFFF6E0)), kOutline, 3.0f);
     });
 }
 
