@@ -394,7 +394,7 @@ void Genbu::DeathClockUpdate()
 void Genbu::DeadIdleEnter()
 {
     gProcessManager.SetAnimation(this, "deathIdle");
-    gSceneManager.FadeToState(kNextState, 0.0f);
+    gSceneManager.FadeToState(kNextState, 0.0f, nameSceneManager::StateFadeCause::BossDefeat);
 }
 
 bool Genbu::CanStartWarCry()

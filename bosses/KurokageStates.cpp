@@ -410,7 +410,7 @@ void Kurokage::RunAwayUpdate()
             slamEffect->rotation = kBreakRotation;
             PlayOnce(slamEffect, "explode");
         }
-        gSceneManager.FadeToState(kNextMap, 0.0f);
+        gSceneManager.FadeToState(kNextMap, 0.0f, nameSceneManager::StateFadeCause::BossDefeat);
         slamPlayed = true;
     }
     if (IsAnimationFinished())

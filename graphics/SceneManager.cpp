@@ -98,6 +98,13 @@ SkillsScreenQuery& RegisteredSkillsScreenQuery()
 }
 }
 
+bool StateFadeOutranks(StateFadeCause later, StateFadeCause pending)
+{
+    if (later == StateFadeCause::PlayerQuit)
+        return pending != StateFadeCause::PlayerQuit;
+    return later == StateFadeCause::BossDefeat && pending == StateFadeCause::Restart;
+}
+
 void RegisterPauseMenu(const PauseMenuHooks& hooks)
 {
     RegisteredPauseMenu() = hooks;
@@ -219,6 +226,7 @@ void SceneManager::StartUp()
     banner.offsetX = 0.0f;
     areaTitle.timer = 0.0f;
     fadingToState = false;
+    stateChangeApplied = false;
 }
 
 void SceneManager::ShutDown()
@@ -227,9 +235,19 @@ void SceneManager::ShutDown()
     gFontManager.RemoveText(&loadingText);
 }
 
-void SceneManager::FadeToState(int state, float rate)
+void SceneManager::FadeToState(int state, float rate, StateFadeCause cause)
 {
+    // Past the fade's end the state changes at the end of this frame, whatever comes.
+    if (!fadingToState && StateFadePending())
+        return;
+    if (fadingToState && !StateFadeOutranks(cause, stateFadeCause))
+    {
+        if (state != pendingState)
+            return;
+        cause = stateFadeCause;
+    }
     pendingState = state;
+    stateFadeCause = cause;
     gGraphicsManager.blurOn = false;
     if (areaTitle.active)
     {
@@ -242,12 +260,19 @@ void SceneManager::FadeToState(int state, float rate)
     if (!fadingToState)
         master.muteRestore = master.volume;
     fadingToState = true;
+    stateChangeApplied = false;
     gProcessManager.AddTween(std::numeric_limits<float>::epsilon(), kVolumeFadeSpeed, &master.volume, false, false);
     loadingText.visible = true;
     loadingText.alpha = 0.0f;
     stateFadeRate = RateOrOne(rate);
     gProcessManager.AddTween(1.0f, stateFadeRate, &fadeScreen->alpha, false, false, stateChangeCallback, &pendingState);
     gProcessManager.AddTween(1.0f, stateFadeRate, &loadingText.alpha, false, false);
+}
+
+bool SceneManager::StateFadePending() const
+{
+    return fadingToState ||
+           (stateChangeApplied && gGameStateManager.nextState != gGameStateManager.currentState);
 }
 
 void SceneManager::FadeInFromBlack(float rate)
@@ -292,7 +317,10 @@ void SceneManager::ApplyStateChange(void* stateId)
         tween = gProcessManager.RemoveTween(tween);
     if (dialogueHolds)
         CloseDialogueNow();
+    if (pauseMenu)
+        RegisteredPauseMenu().shut(*pauseMenu);
     fadingToState = false;
+    stateChangeApplied = true;
     gGameStateManager.nextState = *static_cast<int*>(stateId);
 }
 

@@ -41,13 +41,28 @@ constexpr const char* kDialogueScript = "vor_iriv_ezire";
 constexpr int kPlayerPortrait = 0;
 constexpr int kVorirodPortrait = 1;
 
-// How the pause menu is made, started, asked whether it is open and destroyed. The menus sit above
-// this layer, so they register these from their own folder; the scene manager owns the one it makes.
+// Why a fade to another state was asked for. A fade under way keeps its state against a later
+// request for another one, unless the later cause outranks it (StateFadeOutranks).
+enum class StateFadeCause
+{
+    Ordinary,   // a level's exit, a menu's choice, a script's step, a development key
+    Restart,    // the hero's death
+    BossDefeat, // the end of a boss fight
+    PlayerQuit, // QUIT in the pause menu
+};
+// The player's own QUIT wins over everything; the end of a boss fight wins over a restart.
+bool StateFadeOutranks(StateFadeCause later, StateFadeCause pending);
+
+// How the pause menu is made, started, asked whether it holds the world, shut and destroyed. The
+// menus sit above this layer, so they register these from their own folder; the scene manager owns
+// the one it makes.
 struct PauseMenuHooks
 {
     namePauseMenu::PauseMenu* (*create)() = nullptr;
     void (*init)(namePauseMenu::PauseMenu& menu) = nullptr;
     bool (*isOpen)(const namePauseMenu::PauseMenu& menu) = nullptr;
+    // At a change of state: the menu closes at once and lets the world go.
+    void (*shut)(namePauseMenu::PauseMenu& menu) = nullptr;
     void (*destroy)(namePauseMenu::PauseMenu* menu) = nullptr;
 };
 // Safe from static initialisers. Without a registration the game runs without a pause menu.
@@ -69,13 +84,17 @@ public:
     void Update() override;
 
     // Fades to black, then switches to state (rate: alpha per second of real time; 0 means 1). A call
-    // repeated while the fade runs carries the running fade on; the state changes once. Once begun,
-    // the change is never lost: a later tween on the fade screen's alpha only holds it up a frame.
-    void FadeToState(int state, float rate = 0.0f);
-    // A fade to another state has begun and the state has not changed yet.
-    bool StateFadePending() const { return fadingToState; }
+    // repeated while the fade runs carries the running fade on; the state changes once. A request for
+    // another state while one is pending is dropped unless its cause outranks the pending one's; then
+    // the fade goes on from where it stands to the new state. Once begun, the change is never lost: a
+    // later tween on the fade screen's alpha only holds it up a frame.
+    void FadeToState(int state, float rate = 0.0f, StateFadeCause cause = StateFadeCause::Ordinary);
+    // From the first request until the game-state loop has left the state: the fade runs, or it has
+    // ended and the state changes at the end of this frame.
+    bool StateFadePending() const;
     // The end of the fade: every tween goes, a dialogue is closed completely whether it runs or is
-    // still winding down, the state is requested. stateId points to the state's id.
+    // still winding down, the pause menu is shut, the state is requested. stateId points to the
+    // state's id.
     void ApplyStateChange(void* stateId);
     // Fades to black without a state change (0 means 1).
     void FadeToBlack(float rate);
@@ -113,7 +132,8 @@ public:
     bool canPause = true;
     // Made by the menus' registered hooks at start-up; null when none are registered. Levels toggle it.
     namePauseMenu::PauseMenu* pauseMenu = nullptr;
-    // Whether the pause menu shows, so the dialogue box ignores confirms under it; set with the menu.
+    // Whether the pause menu holds the world (it shows, or its QUIT fades to the title), so the
+    // dialogue box ignores confirms and the train's finale waits; set with the menu.
     std::function<bool()> isPauseMenuOpen;
     nameAnimationObj::AnimationObjClass* levelUpSprite = nullptr;
     int dialogueTextHiddenCallback = -1;
@@ -162,6 +182,8 @@ private:
     void ReleaseDialogue();
 
     bool fadingToState = false;
+    bool stateChangeApplied = false; // the fade has ended; the loop leaves the state at the frame's end
+    StateFadeCause stateFadeCause = StateFadeCause::Ordinary;
     float stateFadeRate = 1.0f; // alpha per second of the running state fade
 };
 }

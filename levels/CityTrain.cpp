@@ -640,7 +640,7 @@ void Finish(float realDt)
             }
             if (waited >= 5.0f)
             {
-                gSceneManager.FadeToState(GS_ENDING, 0.0f);
+                gSceneManager.FadeToState(GS_ENDING, 0.0f, nameSceneManager::StateFadeCause::BossDefeat);
                 progress.bossEntered = 4;
             }
         }

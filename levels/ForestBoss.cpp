@@ -110,7 +110,7 @@ void EndFight(float dt)
     else if (gGameStateManager.dialogueFinished)
     {
         // Asked again every frame until the state changes; the fade goes on from where it is.
-        gSceneManager.FadeToState(GS_CITY_PART1, 0.0f);
+        gSceneManager.FadeToState(GS_CITY_PART1, 0.0f, nameSceneManager::StateFadeCause::BossDefeat);
     }
 }
 

@@ -156,7 +156,12 @@ void InitPauseMenu(PauseMenu& menu)
 
 bool IsPauseMenuOpen(const PauseMenu& menu)
 {
-    return menu.isOpen;
+    return menu.holdingWorld;
+}
+
+void ShutPauseMenu(PauseMenu& menu)
+{
+    menu.ShutForStateChange();
 }
 
 void DestroyPauseMenu(PauseMenu* menu)
@@ -169,6 +174,7 @@ const bool kRegistered = [] {
     hooks.create = CreatePauseMenu;
     hooks.init = InitPauseMenu;
     hooks.isOpen = IsPauseMenuOpen;
+    hooks.shut = ShutPauseMenu;
     hooks.destroy = DestroyPauseMenu;
     nameSceneManager::RegisterPauseMenu(hooks);
     return true;
@@ -355,6 +361,7 @@ void PauseMenu::Open()
     stateMachine->paused = false;
     stateMachine->ForceState("StartState");
     FreezeWorld(true);
+    holdingWorld = true;
     isOpen = true;
 }
 
@@ -367,6 +374,27 @@ void PauseMenu::Close()
     namePlayer::Player* player = gGameStateManager.player;
     if (player && player->running)
         player->stateMachine->ForceState("IdleState");
+}
+
+void PauseMenu::ShutForStateChange()
+{
+    if (!holdingWorld)
+        return;
+    DestroyCredits();
+    DestroyHowToPlayPicture();
+    stateMachine->paused = true;
+    HideAll();
+    MenuPieces::Show(background, false);
+    MenuPieces::Place(background, kBackgroundOutX, background->position.y);
+    ReleaseWorld();
+}
+
+void PauseMenu::ReleaseWorld()
+{
+    if (!holdingWorld)
+        return;
+    FreezeWorld(false);
+    holdingWorld = false;
 }
 
 void PauseMenu::HideAll()
@@ -451,7 +479,6 @@ void PauseMenu::StartStateOnEnter()
 void PauseMenu::LeaveMenu(Page page)
 {
     stateMachine->paused = true;
-    FreezeWorld(false);
     HideAll();
     HidePage(page);
     MenuPieces::Show(background, false);
@@ -465,6 +492,7 @@ void PauseMenu::EndStateOnEnter()
     gProcessManager.AddTween(0.0f, kFadeSpeed, &gSceneManager.fadeScreen->alpha, false, false,
                              gSceneManager.loadingHiddenCallback, nullptr);
     gProcessManager.AddTween(0.0f, kFadeSpeed, &gSceneManager.loadingText.alpha, false, false);
+    ReleaseWorld();
     LeaveMenu(kMainPage);
 }
 
@@ -595,8 +623,10 @@ void PauseMenu::QuitYesRow()
 {
     if (!MenuInput::Confirm())
         return;
-    // The level, its player and the progress are left to the fade and the level's own teardown.
-    gSceneManager.FadeToState(GS_TITLE, 0.0f);
+    // The level, its player and the progress are left to the fade and the level's own teardown. The
+    // world stays still under the fade, so nothing in it can ask for another state meanwhile; the
+    // change of state lets it go.
+    gSceneManager.FadeToState(GS_TITLE, 0.0f, nameSceneManager::StateFadeCause::PlayerQuit);
     LeaveMenu(kQuitPage);
 }
 

@@ -59,6 +59,9 @@ public:
     // while the skills screen is open, or while a fade to another state is under way.
     void Toggle();
 
+    // At a change of state, while the menu holds the world: it closes at once (its credits roll and
+    // picture go) and the world runs again.
+    void ShutForStateChange();
     void HideAll();
     void SetBarsVisible(bool show);
     void ShowPage(Page page);
@@ -72,6 +75,9 @@ public:
     CREDIT::CreditClass* credits = nullptr;
     namePropsClass::PropsClass* howToPlayPicture = nullptr;
     bool isOpen = false;
+    // From opening until RESUME or closing, or after QUIT until the change of state: the world is
+    // stopped by the menu.
+    bool holdingWorld = false;
     StateManager::StateMachine<PauseMenu>* stateMachine = nullptr;
     TextItem texts[kTextCount];
     std::vector<namePropsClass::PropsClass*> selectionBars;
@@ -109,7 +115,9 @@ private:
     void ColourFullscreenText();
     void DestroyCredits();
     void DestroyHowToPlayPicture();
-    // Time runs again, the pausable machines go on and the menu hides (RESUME, closing, YES).
+    // The menu hides and slides out (RESUME, closing, YES).
     void LeaveMenu(Page page);
+    // Time runs again and the pausable machines go on, when the menu stopped them.
+    void ReleaseWorld();
 };
 }

@@ -477,7 +477,7 @@ void Player::DeathIdleStateOnEnter()
     SetAnimation("deathIdle");
     velocity = Vector3();
     ResetTimeScale();
-    gSceneManager.FadeToState(kRestartState, 0);
+    gSceneManager.FadeToState(kRestartState, 0.0f, nameSceneManager::StateFadeCause::Restart);
 }
 
 void Player::DeathIdleStateOnExit()

@@ -5,6 +5,7 @@
 #include "bosses/Genbu.h"
 #include "enemies/Bullet.h"
 #include "engine/CollMesh.h"
+#include "engine/Props.h"
 #include "engine/TimeManager.h"
 #include "support/EnemyWorld.h"
 
@@ -271,5 +272,45 @@ TEST_F(GenbuTest, DeathBringsSlowMotionASkillPointAndSendsTheLeechersAway)
     EXPECT_EQ(gPlayerData.SkillPoints, points + 1);
     for (const nameEnemy::Enemy* leecher : genbu->leechers)
         EXPECT_TRUE(leecher->dead);
+}
+
+TEST_F(GenbuTest, QuitWhileItDiesReachesTheTitle)
+{
+    gGameStateManager.currentState = gGameStateManager.nextState = GS_LEVEL1_BOSS;
+    gSceneManager.fadeScreen->alpha = 0.0f; // the arena has faded in
+    genbu->introDone = true;
+    ASSERT_TRUE(RunUntilGenbu("GenbuIdle"));
+    genbu->summonCount = nameGenbu::kSummonCount;
+    genbu->health = 0.0f;
+    Frame();
+    ASSERT_EQ(State(), "GenbuDead");
+    // On the last frame of its death: the dimmed screen leaves the fade a quarter of a second.
+    for (int i = 0; i < 600 && genbu->frame != 42; ++i)
+        Frame();
+    ASSERT_EQ(genbu->frame, 42);
+    QuitThroughThePauseMenu();
+    for (int i = 0; i < 180 && gGameStateManager.nextState == GS_LEVEL1_BOSS; ++i)
+        Frame();
+    EXPECT_EQ(gGameStateManager.nextState, GS_TITLE);
+    EXPECT_EQ(State(), "GenbuDead"); // the world stood still under the fade
+}
+
+TEST_F(GenbuTest, AHerosDeathAfterItsStillReachesTheCutScene)
+{
+    gGameStateManager.currentState = gGameStateManager.nextState = GS_LEVEL1_BOSS;
+    gSceneManager.fadeScreen->alpha = 0.0f; // the arena has faded in
+    genbu->introDone = true;
+    ASSERT_TRUE(RunUntilGenbu("GenbuIdle"));
+    genbu->summonCount = nameGenbu::kSummonCount;
+    genbu->health = 0.0f;
+    ASSERT_TRUE(RunUntilGenbu("GenbuDeadIdle"));
+    // A shot still in flight kills the hero while the screen darkens.
+    const Vector3 knock;
+    player->TakeDamage(10000.0f, &knock, true, 0xFF0000);
+    ASSERT_TRUE(RunUntil("DeathIdleState", 60));
+    ASSERT_EQ(gGameStateManager.nextState, GS_LEVEL1_BOSS) << "the hero lay down after the fade had ended";
+    for (int i = 0; i < 120 && gGameStateManager.nextState == GS_LEVEL1_BOSS; ++i)
+        Frame();
+    EXPECT_EQ(gGameStateManager.nextState, GS_LEVEL1_PART5);
 }
 }

@@ -26,6 +26,7 @@ protected:
             mesh->contacts.clear();
         EnemyWorld::TearDown();
         gGameStateManager.bossIntroDone = false;
+        gResourceManager.sprites.erase(TEXTURE_TYPE::KUROKAGE);
     }
 
     void Touch(nameCollMesh::CollMesh_Base* mesh, nameCollMesh::CollMesh_Base* heroMesh)
@@ -117,5 +118,30 @@ TEST_F(KurokageTest, OutsideIdleTheHandsAreParkedAndItKeepsToTheArena)
     kurokage->GetPosition()->x = 120.0f;
     Frame();
     EXPECT_FLOAT_EQ(kurokage->position.x, nameKurokage::kRightLimit);
+}
+
+TEST_F(KurokageTest, QuitWhileItBreaksTheWallReachesTheTitle)
+{
+    // Its sheet as the art lays it out: the arm sweeps through frame 9 of "swipe".
+    SpriteInfo& sheet = gResourceManager.sprites[TEXTURE_TYPE::KUROKAGE];
+    sheet.frameCount = 36;
+    sheet.frameSize = Vector3(0.1666667f, 0.1666667f, 0.0f);
+    sheet.frameOffsets.assign(36, Vector3());
+    sheet.frameTimes.assign(36, 0.15f);
+    sheet.animations = {{"idle", AnimationRange(0, 5, 0)}, {"swipe", AnimationRange(6, 13, 0)}};
+    gGameStateManager.currentState = gGameStateManager.nextState = GS_CITY_BOSS1;
+    gSceneManager.fadeScreen->alpha = 0.0f; // the arena has faded in
+    // At the wall, fleeing: the swipe that breaks it starts.
+    kurokage->GetPosition()->x = 100.0f;
+    kurokage->runAway = true;
+    ASSERT_TRUE(RunUntilState("RunAwayState", 10));
+    // A frame before the blow: the dimmed screen leaves the fade a quarter of a second.
+    for (int i = 0; i < 60 && kurokage->frame != 8; ++i)
+        Frame();
+    ASSERT_EQ(kurokage->frame, 8);
+    QuitThroughThePauseMenu();
+    for (int i = 0; i < 180 && gGameStateManager.nextState == GS_CITY_BOSS1; ++i)
+        Frame();
+    EXPECT_EQ(gGameStateManager.nextState, GS_TITLE);
 }
 }

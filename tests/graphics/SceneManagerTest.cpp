@@ -26,7 +26,7 @@ protected:
         SpriteWorld::SetUp();
         gTimeManager.deltaTime = kFrame;
         gTimeManager.realDeltaTime = kFrame;
-        gGameStateManager.nextState = GS_TITLE;
+        gGameStateManager.currentState = gGameStateManager.nextState = GS_TITLE;
         gGameStateManager.dialogueFinished = false;
         gSoundManager.masterVolume.volume = 1.0f;
         scene.StartUp();
@@ -122,6 +122,65 @@ TEST_F(SceneManagerTest, AFadeAskedForEveryFrameStillChangesOnceAndKeepsLoadingF
     EXPECT_EQ(changes, 1);
     EXPECT_NEAR(frames * kFrame, 1.0, 0.05);
     EXPECT_FLOAT_EQ(gSoundManager.masterVolume.muteRestore, 1.0f);
+}
+
+TEST_F(SceneManagerTest, APendingFadeKeepsItsStateUnlessTheLaterAskIsAQuitOrABossEndOverARestart)
+{
+    using Cause = nameSceneManager::StateFadeCause;
+    struct Case
+    {
+        const char* what;
+        int first;
+        Cause firstCause;
+        int later;
+        Cause laterCause;
+        int reached;
+    };
+    const Case cases[] = {
+        {"an exit after an exit", GS_LEVEL1_PART2, Cause::Ordinary, GS_LEVEL1_PART3, Cause::Ordinary, GS_LEVEL1_PART2},
+        {"a death after the boss's end", GS_LEVEL1_PART5, Cause::BossDefeat, GS_RESTART, Cause::Restart,
+         GS_LEVEL1_PART5},
+        {"the boss's end after a death", GS_RESTART, Cause::Restart, GS_LEVEL1_PART5, Cause::BossDefeat,
+         GS_LEVEL1_PART5},
+        {"an exit after a death", GS_RESTART, Cause::Restart, GS_LEVEL1_PART3, Cause::Ordinary, GS_RESTART},
+        {"a quit after the boss's end", GS_CITY_BOSS2, Cause::BossDefeat, GS_TITLE, Cause::PlayerQuit, GS_TITLE},
+        {"a quit after an exit", GS_LEVEL1_PART2, Cause::Ordinary, GS_TITLE, Cause::PlayerQuit, GS_TITLE},
+        {"the boss's end after a quit", GS_TITLE, Cause::PlayerQuit, GS_CITY_BOSS2, Cause::BossDefeat, GS_TITLE},
+        {"a death after a quit", GS_TITLE, Cause::PlayerQuit, GS_RESTART, Cause::Restart, GS_TITLE},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        gGameStateManager.currentState = gGameStateManager.nextState = GS_LEVEL1_BOSS;
+        scene.fadeScreen->alpha = 0.0f;
+        scene.FadeToState(c.first, 0.0f, c.firstCause);
+        Frames(30);
+        scene.FadeToState(c.later, 0.0f, c.laterCause);
+        int frames = 30;
+        for (; frames < 120 && gGameStateManager.nextState == GS_LEVEL1_BOSS; ++frames)
+            Frame();
+        EXPECT_EQ(gGameStateManager.nextState, c.reached);
+        // Kept or replaced, the screen goes on darkening from where it stood.
+        EXPECT_NEAR(frames * kFrame, 1.0, 0.05);
+    }
+}
+
+TEST_F(SceneManagerTest, AnAskAfterTheFadeHasEndedStartsNoFadeIntoTheNextState)
+{
+    gGameStateManager.currentState = gGameStateManager.nextState = GS_LEVEL1_BOSS;
+    scene.fadeScreen->alpha = 0.0f;
+    scene.FadeToState(GS_LEVEL1_PART5, 0.0f, nameSceneManager::StateFadeCause::BossDefeat);
+    while (gGameStateManager.nextState == GS_LEVEL1_BOSS)
+        Frame();
+    // Later in the same frame, before the loop leaves the state: a death, then QUIT.
+    EXPECT_TRUE(scene.StateFadePending());
+    scene.FadeToState(GS_RESTART, 0.0f, nameSceneManager::StateFadeCause::Restart);
+    scene.FadeToState(GS_TITLE, 0.0f, nameSceneManager::StateFadeCause::PlayerQuit);
+    EXPECT_TRUE(gProcessManager.tweens.empty());
+    gGameStateManager.currentState = gGameStateManager.nextState;
+    EXPECT_FALSE(scene.StateFadePending());
+    Frames(120);
+    EXPECT_EQ(gGameStateManager.nextState, GS_LEVEL1_PART5);
 }
 
 TEST_F(SceneManagerTest, DialogueShowsOneLinePerConfirmThenEnds)

@@ -49,6 +49,8 @@ Span InkOf(const TextItem& item, const GlyphTable& glyphs)
     return span;
 }
 
+using namePauseMenu::PauseMenu;
+
 class PauseMenuTest : public MenuWorld
 {
 protected:
@@ -130,6 +132,9 @@ TEST_F(PauseMenuTest, AStateFadeSurvivesALaterTweenOnTheFadeScreen)
     for (int i = 0; i < 180 && gGameStateManager.nextState != GS_LEVEL1_PART2; ++i)
         Frame();
     EXPECT_EQ(gGameStateManager.nextState, GS_LEVEL1_PART2);
+    // Pending until the loop has left the state.
+    EXPECT_TRUE(gSceneManager.StateFadePending());
+    gGameStateManager.currentState = gGameStateManager.nextState;
     EXPECT_FALSE(gSceneManager.StateFadePending());
 }
 
@@ -228,5 +233,57 @@ TEST_F(PauseMenuTest, EveryPageShowsOnlyItsOwnTextsInsideTheScreen)
     Press(KEY_ENTER);
     Press(KEY_ENTER);
     expectOnly(PauseMenu::kSoundPage, "the sound page after the quit prompt");
+}
+
+TEST_F(PauseMenuTest, AfterQuitTheWorldStaysStillUntilTheChangeOfStateLetsItGo)
+{
+    gGameStateManager.currentState = gGameStateManager.nextState = GS_LEVEL1_PART1;
+    gSceneManager.fadeScreen->alpha = 0.0f; // the level has faded in
+    QuitThroughThePauseMenu();
+    EXPECT_TRUE(gSceneManager.StateFadePending());
+    EXPECT_FALSE(Menu().isOpen);
+    EXPECT_FALSE(Menu().texts[PauseMenu::kQuitPage.first].visible);
+    EXPECT_TRUE(player->stateMachine->paused);
+    EXPECT_EQ(gTimeManager.timeScale, 0.0f);
+    EXPECT_TRUE(gSceneManager.isPauseMenuOpen()); // it still holds the world
+    Toggle(); // Esc under the fade opens nothing
+    EXPECT_FALSE(Menu().isOpen);
+    for (int i = 0; i < 120 && gGameStateManager.nextState == GS_LEVEL1_PART1; ++i)
+        Frame();
+    EXPECT_EQ(gGameStateManager.nextState, GS_TITLE);
+    EXPECT_FALSE(player->stateMachine->paused);
+    EXPECT_EQ(gTimeManager.timeScale, 1.0f);
+    EXPECT_FALSE(gTimeManager.scaleResetHeld);
+    EXPECT_FALSE(gSceneManager.isPauseMenuOpen());
+}
+
+TEST_F(PauseMenuTest, AChangeOfStateUnderTheOpenMenuShutsItWithItsCreditsRoll)
+{
+    gGameStateManager.currentState = gGameStateManager.nextState = GS_CITY_TRAIN;
+    gSceneManager.fadeScreen->alpha = 0.0f; // the level has faded in
+    Toggle();
+    for (int i = 0; i < 3; ++i)
+        Press(KEY_DOWN);
+    Press(KEY_ENTER);
+    Frame();
+    ASSERT_NE(Menu().credits, nullptr);
+    // A development key's fade, say, which runs on real time under the menu.
+    gSceneManager.FadeToState(GS_ENDING, 0.0f);
+    for (int i = 0; i < 120 && gGameStateManager.nextState == GS_CITY_TRAIN; ++i)
+        Frame();
+    ASSERT_EQ(gGameStateManager.nextState, GS_ENDING);
+    EXPECT_FALSE(Menu().isOpen);
+    EXPECT_FALSE(gSceneManager.isPauseMenuOpen());
+    EXPECT_EQ(Menu().credits, nullptr);
+    EXPECT_TRUE(Menu().stateMachine->paused);
+    EXPECT_FALSE(Menu().texts[PauseMenu::kCreditsPage.first].visible);
+    EXPECT_EQ(gTimeManager.timeScale, 1.0f);
+    EXPECT_FALSE(player->stateMachine->paused);
+
+    // In the next state it opens afresh.
+    gGameStateManager.currentState = gGameStateManager.nextState;
+    Toggle();
+    EXPECT_TRUE(Menu().isOpen);
+    EXPECT_EQ(Cursor(), "SoundButtonState");
 }
 }

@@ -19,7 +19,9 @@
 #include "engine/GameStateManager.h"
 #include "engine/InputManager.h"
 #include "engine/StateManager.h"
+#include "engine/KeyCode.h"
 #include "graphics/SceneManager.h"
+#include "menus/PauseMenu.h"
 #include "player/Player.h"
 #include "player/Inventory.h"
 #include "player/PlayerData.h"
@@ -163,6 +165,23 @@ protected:
     void Tap(int key) { TapState(key); }
 
     std::string State() const { return player->stateMachine->current->name; }
+
+    // The pause menu opened as a level opens it, then QUIT and YES picked with down and Enter.
+    void QuitThroughThePauseMenu()
+    {
+        gInputManager.keyboardBindings[MOVE_DOWN] = KEY_DOWN;
+        gSceneManager.pauseMenu->Toggle();
+        Frames(2);
+        for (int i = 0; i < 5; ++i)
+        {
+            Tap(KEY_DOWN);
+            Frame();
+        }
+        Tap(KEY_ENTER);
+        Frames(2);
+        ASSERT_EQ(gSceneManager.pauseMenu->stateMachine->current->name, "BackToMainMenuYesState");
+        Tap(KEY_ENTER);
+    }
 
     // Runs frames until the hero is in the named state; false after the frame limit.
     bool RunUntil(const std::string& state, int limit = 240)
