@@ -724,7 +724,10 @@ void CityTrainUpdate()
         BossFight(dt);
         break;
     default:
-        Finish(float(gTimeManager.realDeltaTime));
+        // The finale runs on real time and eases the time scale itself: it waits while the pause menu
+        // holds the world, so the menu's keys and its time reach nothing of it.
+        if (!gSceneManager.isPauseMenuOpen || !gSceneManager.isPauseMenuOpen())
+            Finish(float(gTimeManager.realDeltaTime));
         break;
     }
 }

@@ -164,3 +164,47 @@ TEST_F(LevelWorld, TheTrainLeavesOutAnEnemyKindWithoutARecordAndAddsNoEmptyOne)
     GetGameStateRow(GS_CITY_TRAIN).unload();
     gEnemyInfoTable["Jorogumo"] = saved;
 }
+
+TEST_F(CityTrainTest, TheFinaleWaitsUnderThePauseMenuAndTheEndingStartsWithItClosed)
+{
+    // At the jump prompt: the hero has run past it and time has almost stopped.
+    TrainProgress& progress = TheTrainProgress();
+    progress.phase = 3;
+    progress.step = 1;
+    progress.cutStage = 1;
+    progress.bossEntered = 2;
+    HeroX() = -110.0f;
+    gGameStateManager.player->frozen = true;
+    PlayFrames(30);
+    ASSERT_EQ(progress.cutStage, 1);
+    PlayTap(KEY_ESCAPE);
+    ASSERT_TRUE(gSceneManager.isPauseMenuOpen());
+    // Space is the menu's confirm too: it opens the sound page, and nothing of the finale moves.
+    PlayTap(KEY_SPACE);
+    PlayFrames(60);
+    EXPECT_EQ(progress.cutStage, 1);
+    EXPECT_EQ(progress.bossEntered, 2);
+    EXPECT_EQ(gTimeManager.timeScale, 0.0f);
+    EXPECT_EQ(gTimeManager.targetTimeScale, 0.0f);
+    PlayTap(KEY_ESCAPE);
+    PlayFrames(2);
+    ASSERT_FALSE(gSceneManager.isPauseMenuOpen());
+    PlayTap(KEY_SPACE);
+    EXPECT_EQ(progress.cutStage, 2);
+
+    // The last wait, five real seconds after the cracked eye shows, counts none of the time under the menu.
+    progress.cutStage = 3;
+    progress.bossEntered = 3;
+    progress.cutTimer = 4.5f;
+    PlayTap(KEY_ESCAPE);
+    ASSERT_TRUE(gSceneManager.isPauseMenuOpen());
+    PlayFrames(120);
+    EXPECT_FALSE(gSceneManager.StateFadePending());
+    EXPECT_LT(progress.cutTimer, 4.6f);
+    PlayTap(KEY_ESCAPE);
+    for (int i = 0; i < 180 && gGameStateManager.nextState == GS_CITY_TRAIN; ++i)
+        PlayFrame();
+    EXPECT_EQ(gGameStateManager.nextState, GS_ENDING);
+    EXPECT_FALSE(gSceneManager.isPauseMenuOpen());
+    EXPECT_FALSE(gSceneManager.pauseMenu->isOpen);
+}

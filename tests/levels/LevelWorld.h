@@ -124,6 +124,29 @@ protected:
         }
     }
 
+    // A frame as the game loop runs it: the managers, then the running state's Update, with the keys
+    // as the test left them.
+    void PlayFrame()
+    {
+        clock.Advance(kFrame);
+        gEngine.UpdateAll();
+        GetGameStateRow(gGameStateManager.currentState).update();
+        gInputManager.BeginFrame();
+    }
+    void PlayFrames(int count)
+    {
+        for (int i = 0; i < count; ++i)
+            PlayFrame();
+    }
+    // A key down for one played frame and up again in the next.
+    void PlayTap(int key)
+    {
+        Hold(key);
+        PlayFrame();
+        Let(key);
+        PlayFrame();
+    }
+
     // The hero stands on the point; the triggers look once.
     void StepOnto(const Vector3& point)
     {
