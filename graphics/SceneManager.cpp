@@ -216,6 +216,7 @@ void SceneManager::StartUp()
     dialogueActive = false;
     dialogueHolds = false;
     canPause = true;
+    pauseAfterSkip = false;
     levelUpShowing = false;
     banner.active = false;
     banner.fadingOut = false;
@@ -434,6 +435,11 @@ void SceneManager::UpdateLevelUp(float dt)
 
 void SceneManager::UpdateAreaTitle(float dt)
 {
+    if (pauseAfterSkip)
+    {
+        pauseAfterSkip = false;
+        canPause = true;
+    }
     const bool skip = gInputManager.IsKeyTriggered(KEY_ESCAPE) || gInputManager.IsPadTriggered(PAD_START);
     if (areaTitle.Update(dt, skip))
     {
@@ -442,7 +448,10 @@ void SceneManager::UpdateAreaTitle(float dt)
                                  nullptr);
         if (namePlayer::Player* player = gGameStateManager.player)
             player->UnfreezeAfter(0.0f);
-        canPause = true;
+        // The press that ended the card is used up: the level, later in this frame, must not also
+        // take it for the pause key.
+        canPause = !skip;
+        pauseAfterSkip = skip;
     }
     if (Held(KEY_MINUS))
         areaTitle.titleLine.position.x -= kTitleNudgeSpeed * dt;

@@ -181,6 +181,7 @@ private:
     // The dialogue lets go: the camera gets its zoom rate back and the line hides.
     void ReleaseDialogue();
 
+    bool pauseAfterSkip = false; // a press ended the title card last frame; pausing comes back now
     bool fadingToState = false;
     bool stateChangeApplied = false; // the fade has ended; the loop leaves the state at the frame's end
     StateFadeCause stateFadeCause = StateFadeCause::Ordinary;

@@ -137,3 +137,30 @@ TEST_F(LevelScriptTest, TriggerIdsAreNeverReusedAndNoneSurvivesFree)
     StepOnto(Vector3(100.0f, 0.0f, 0.0f));
     EXPECT_EQ(fired, 1);
 }
+
+TEST_F(LevelScriptTest, EscOnAnAreaTitleCardSkipsItAndOpensNoPauseMenu)
+{
+    for (GameStateId id : {GS_TUTORIAL, GS_FOREST_PART1, GS_CITY_PART1})
+    {
+        SCOPED_TRACE(id);
+        GetGameStateRow(id).load();
+        Init(id);
+        ASSERT_TRUE(gSceneManager.areaTitle.active);
+        // Pressed as the card comes up: it ends at once, and the press is spent on it.
+        PlayTap(KEY_ESCAPE);
+        EXPECT_FALSE(gSceneManager.areaTitle.active);
+        EXPECT_FALSE(gSceneManager.isPauseMenuOpen());
+        EXPECT_FALSE(player->frozen);
+        PlayFrames(5);
+        EXPECT_FALSE(gSceneManager.isPauseMenuOpen());
+        // The next press pauses.
+        PlayTap(KEY_ESCAPE);
+        EXPECT_TRUE(gSceneManager.isPauseMenuOpen());
+        PlayTap(KEY_ESCAPE);
+        PlayFrames(2);
+        EXPECT_FALSE(gSceneManager.isPauseMenuOpen());
+        Free(id);
+        GetGameStateRow(id).unload();
+        ResetScene();
+    }
+}

@@ -11,6 +11,7 @@
 
 #include "engine/EventManager.h"
 #include "engine/GameStateManager.h"
+#include "engine/ProcessManager.h"
 #include "graphics/SceneManager.h"
 #include "support/PlayerWorld.h"
 
@@ -45,6 +46,8 @@ protected:
     // The scene manager as at start-up, with the shipped dialogue script.
     void ResetScene()
     {
+        // Tweens on the old scene's pieces (the pause menu's among them) go with it.
+        gProcessManager.tweens.clear();
         gSceneManager.ShutDown();
         gSceneManager.StartUp();
         LoadDialogueScript();
