@@ -178,6 +178,8 @@ public:
     Vector3 arcCentre;
     float arcDirection = 1.0f;
     float arcAngle = 0.0f;
+    float arcPreviousAngle = 0.0f; // radians: where the last step along the arc began
+    float arcStep = 0.0f;          // radians, signed: the last step along the arc
     unsigned shotIndex = 0;
     int shotsRemaining = 0;
     std::vector<nameBullet::Bullet*> bullets; // owned by the object manager

@@ -34,6 +34,7 @@ constexpr float kArcHalfWidth = 10.0f;
 constexpr float kArcHalfHeight = 5.0f;
 constexpr float kArcSpeed = 2.0943952f;      // radians per second
 constexpr float kTwoPi = 6.2831853f;
+constexpr float kArcTop = 1.5707964f;        // pi/2
 constexpr float kArcTopLow = 1.5271631f;     // pi/2 -+ 0.0436: the top's window
 constexpr float kArcTopHigh = 1.6144296f;
 constexpr float kArcEndWindow = 0.043633234f;
@@ -100,6 +101,17 @@ Camera::Camera* TheCamera()
 {
     return gGraphicsManager.camera;
 }
+
+// Whether one step along the flight arc, from previous by step radians (signed, less than a turn),
+// passed over target or ended on it; angles in [0, 2pi]. A long frame steps right over the narrow
+// windows of the top and the end, and the eye would fly round and round: the crossing still counts.
+bool ArcPassed(float previous, float step, float target)
+{
+    float ahead = step >= 0.0f ? target - previous : previous - target;
+    if (ahead < 0.0f)
+        ahead += kTwoPi;
+    return ahead <= std::fabs(step);
+}
 }
 
 void EyeBoss::BuildStateMachine()
@@ -142,7 +154,7 @@ bool EyeBoss::WantsStarShot()
 
 bool EyeBoss::IsAtArcTop()
 {
-    return arcAngle > kArcTopLow && arcAngle < kArcTopHigh;
+    return (arcAngle > kArcTopLow && arcAngle < kArcTopHigh) || ArcPassed(arcPreviousAngle, arcStep, kArcTop);
 }
 
 bool EyeBoss::IsVolleyOver()
@@ -158,7 +170,7 @@ bool EyeBoss::AreStarsOver()
 
 bool EyeBoss::IsAtArcEnd()
 {
-    return std::fabs(arcAngle - arcTargetAngle) < kArcEndWindow;
+    return std::fabs(arcAngle - arcTargetAngle) < kArcEndWindow || ArcPassed(arcPreviousAngle, arcStep, arcTargetAngle);
 }
 
 bool EyeBoss::WantsLaser()
@@ -263,7 +275,9 @@ void EyeBoss::ArcUpdate()
 void EyeBoss::MoveOnArc()
 {
     const float dt = static_cast<float>(gTimeManager.deltaTime);
-    arcAngle += arcDirection * kArcSpeed * dt;
+    arcPreviousAngle = arcAngle;
+    arcStep = arcDirection * kArcSpeed * dt;
+    arcAngle += arcStep;
     *GetPosition() = Vector3(arcCentre.x + kArcHalfWidth * std::cos(arcAngle),
                              arcCentre.y + kArcHalfHeight * std::sin(arcAngle), 0.0f);
     const float shrink = 1.0f - kShrinkAtTop * ArcFraction();

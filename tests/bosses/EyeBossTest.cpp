@@ -215,4 +215,45 @@ TEST_F(EyeBossTest, WithKurokageDownTheEyeRaisesItOnePeriodLater)
     EXPECT_FLOAT_EQ(boss->companion->health, 1.0f);
     EXPECT_FLOAT_EQ(boss->companion->position.x, boss->position.x);
 }
+
+TEST_F(EyeBossTest, TheArcReachesItsTopAndItsEndAtAnyFrameTime)
+{
+    struct Case
+    {
+        const char* what;
+        double frame; // seconds
+        float heroX;
+    };
+    const Case cases[] = {
+        {"1/20 s, hero on the left", 1.0 / 20.0, -10.0f}, {"1/20 s, hero on the right", 1.0 / 20.0, 40.0f},
+        {"1/10 s, hero on the left", 1.0 / 10.0, -10.0f}, {"1/10 s, hero on the right", 1.0 / 10.0, 40.0f},
+        {"1/60 s", 1.0 / 60.0, -10.0f},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        player->GetPosition()->x = c.heroX;
+        gTimeManager.deltaTime = c.frame;
+        EyeBoss* boss = MakeBoss(false);
+        const auto runUntil = [boss](const char* state, int limit) {
+            for (int i = 0; i < limit && boss->stateMachine->current->name != state; ++i)
+                boss->stateMachine->Update();
+            return boss->stateMachine->current->name == state;
+        };
+        // Each half of the flight is three eighths of a turn at a third of a turn a second.
+        const int half = int(1.125 / c.frame) + 3;
+        boss->shootRequest = true;
+        ASSERT_TRUE(runUntil("FlyUp", 4));
+        const float startX = boss->position.x;
+        ASSERT_TRUE(runUntil("ShootBullet", half));
+        EXPECT_NEAR(boss->position.y, boss->arcTop, 0.15f);
+        boss->shotsRemaining = 0;
+        boss->shootStateTime = 100.0f;
+        ASSERT_TRUE(runUntil("FlyDown", 3));
+        ASSERT_TRUE(runUntil("IdleState", half));
+        // Down at the corner on the hero's side, about 14 units nearer him.
+        const float towardHero = c.heroX > startX ? 1.0f : -1.0f;
+        EXPECT_NEAR((boss->position.x - startX) * towardHero, 14.14f, 1.5f);
+    }
+}
 }
