@@ -8,6 +8,7 @@
 #include <map>
 #include <string>
 
+#include "engine/DestructInfo.h"
 #include "engine/Vector3.h"
 
 struct PlayerInfo
@@ -103,23 +104,6 @@ struct BulletInfo
     float CircleRadius = 0.0f;
     bool Destroyable = false;
     std::string Name;
-};
-
-struct DestructInfo
-{
-    bool IsHit = false;
-    std::string Name;
-    int GameObjType = 12;  // destructible
-    int TextureType = 999; // none
-    int LayerType = 3;
-    Vector3 Position;
-    Vector3 Scale;
-    float Rotation = 0.0f;
-    float Health = 0.0f;
-    Vector3 CirclePos;
-    float CircleRadius = 0.0f;
-    Vector3 AABBPos;
-    Vector3 AABBScale;
 };
 
 // Laid out as ObjectInfo, so an event object's record converts to a prop description field by field.

@@ -11,7 +11,7 @@
 #include <list>
 #include <map>
 
-#include "data/TypeRecords.h"
+#include "engine/DestructInfo.h"
 #include "engine/ObjectInfo.h"
 #include "engine/Subsystem.h"
 #include "engine/Vector3.h"
