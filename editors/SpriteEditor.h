@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include "graphics/SpriteInfo.h"
+#include "engine/SpriteInfo.h"
 
 namespace namePropsClass
 {

@@ -14,14 +14,11 @@
 #include "engine/LogManager.h"
 #include "engine/MobileObj.h"
 #include "engine/ProcessManager.h"
+#include "engine/Renderer.h"
 #include "engine/SoundManager.h"
 #include "engine/StateManager.h"
 #include "engine/TimeManager.h"
 #include "engine/Window.h"
-#include "graphics/FontManager.h"
-#include "graphics/GraphicsManager.h"
-#include "graphics/ResourceManager.h"
-#include "graphics/SceneManager.h"
 
 namespace
 {
@@ -235,14 +232,10 @@ void Engine::RunFrame()
     gInputManager.PollGamepad();
     UpdateAll();
 
-    gGraphicsManager.CheckDevice();
-    gGraphicsManager.BeginScene();
-    gGameObjectManager.DrawWorldLayers();
-    gGraphicsManager.DrawTweakBars();
-    gGraphicsManager.RenderFrame();
+    gRenderer.DrawFrame();
 
     if (gInputManager.IsKeyTriggered(KEY_BACKSPACE))
-        gSceneManager.ShowAreaTitle(kDebugTitleName, kDebugTitleColour);
+        gRenderer.ShowAreaTitle(kDebugTitleName, kDebugTitleColour);
 
     gGameStateManager.stateFunctions.update();
     replay.FinishFrame();

@@ -6,8 +6,7 @@
 #include "engine/Camera.h"
 #include "engine/GameObjectManager.h"
 #include "engine/ProcessManager.h"
-#include "graphics/GraphicsManager.h"
-#include "graphics/ResourceManager.h"
+#include "engine/Renderer.h"
 
 namespace GAME_OBJECT_TYPE
 {
@@ -26,8 +25,8 @@ constexpr int kLastScreenFixedLayer = 29;
 // Opacity reaches the screen in steps of 1/255: below one step (or below 0) nothing shows.
 constexpr float kOpacitySteps = 255.0f;
 // Half the screen-fixed view, in units: the eye stands at a fixed distance from the screen plane.
-const float kFixedHalfHeight = GraphicsManager::kScreenFixedDistance * std::tan(GraphicsManager::kFieldOfView / 2.0f);
-const float kFixedHalfWidth = kFixedHalfHeight * GraphicsManager::kAspect;
+const float kFixedHalfHeight = Renderer::kScreenFixedDistance * std::tan(Renderer::kFieldOfView / 2.0f);
+const float kFixedHalfWidth = kFixedHalfHeight * Renderer::kAspect;
 
 // Whether any part of a screen-fixed quad, turned by its rotation, lies inside the view.
 bool OnTheFixedScreen(const GameObj& object)
@@ -50,7 +49,7 @@ GameObj::GameObj(int type_, int textureType_, int layer_, const Vector3& scale_,
 
 GameObj::~GameObj()
 {
-    gGraphicsManager.ForgetMaskObject(this);
+    gRenderer.ForgetMaskObject(this);
     gProcessManager.ForgetObject(this);
 }
 
@@ -102,8 +101,8 @@ bool IsVisible(const GameObj& object, float cameraX, float cameraY, float viewRa
 
 void GameObj::UpdateVisibility()
 {
-    const Vector3& camera = gGraphicsManager.camera->position;
-    const bool visible = IsVisible(*this, camera.x, camera.y, gGraphicsManager.viewRadiusSq);
+    const Vector3& camera = gRenderer.GetCamera()->position;
+    const bool visible = IsVisible(*this, camera.x, camera.y, gRenderer.GetViewRadiusSq());
     const bool listed = IsFlagSet(IN_DRAW_LIST);
     if (visible && !listed)
     {
@@ -143,7 +142,7 @@ void GameObj::UpdateTransform()
         return;
     // A type without a description, or a frame past its table, keeps the previous texture matrix:
     // such an object shows its last good frame instead of reading outside the table.
-    const SpriteInfo* info = gResourceManager.GetSpriteInfo(textureType);
+    const SpriteInfo* info = gRenderer.GetSpriteInfo(textureType);
     if (!info || frame < 0 || static_cast<size_t>(frame) >= info->frameOffsets.size())
         return;
     const float w = info->frameSize.x;

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <limits>
 
-#include "graphics/GraphicsManager.h"
+#include "engine/Renderer.h"
 #include "graphics/TextureTypes.h"
 
 namespace nameGameObjectManager
@@ -23,7 +23,7 @@ namespace
 {
 void DrawRun(DrawListIterator first, DrawListIterator last)
 {
-    gGraphicsManager.DrawObjectRun(first, last, false);
+    gRenderer.DrawObjectRun(first, last, false);
 }
 }
 
@@ -84,7 +84,7 @@ bool GameObjectManager::RemoveFromDrawList(GameObj* object)
         OverlayStart = std::next(found);
     DrawList.erase(found);
     // An overlay object waits a frame for its mask; one that leaves the list must not be drawn there.
-    gGraphicsManager.ForgetMaskObject(object);
+    gRenderer.ForgetMaskObject(object);
     return true;
 }
 
@@ -133,7 +133,7 @@ void GameObjectManager::DestroyAll(bool all)
             continue;
         }
         object->Free();
-        gGraphicsManager.particles.DetachObject(object);
+        gRenderer.DetachEmitters(object);
         delete object;
     }
     if (!all)
@@ -148,7 +148,7 @@ void GameObjectManager::QueueDestroy(BaseObj* object)
         return;
     object->Free();
     // An emitter still attached to the object lets go of it rather than follow freed memory.
-    gGraphicsManager.particles.DetachObject(object);
+    gRenderer.DetachEmitters(object);
     DestroyQueue.push_back(object);
 }
 
@@ -170,7 +170,7 @@ void GameObjectManager::DestroyEditorShapes()
             if (object->type != GAME_OBJECT_TYPE::LINE_SHAPE || object->textureType != TEXTURE_TYPE::REDBOX)
                 continue;
             object->Free();
-            gGraphicsManager.particles.DetachObject(object);
+            gRenderer.DetachEmitters(object);
             delete object;
         }
     }

@@ -5,11 +5,10 @@
 
 #include "engine/Camera.h"
 #include "engine/CollisionManager.h"
-#include "engine/CollisionManager.h"
 #include "engine/Engine.h"
 #include "engine/EventManager.h"
 #include "engine/GameObjectManager.h"
-#include "graphics/GraphicsManager.h"
+#include "engine/Renderer.h"
 
 namespace
 {
@@ -108,7 +107,7 @@ void GameStateManager::SetStateFunctions()
 
 void GameStateManager::ClearLevel()
 {
-    Camera::Camera* camera = gGraphicsManager.camera;
+    Camera::Camera* camera = gRenderer.GetCamera();
     if (camera != nullptr)
         camera->targetZoom = kDefaultZoom;
     startPositions.clear();

@@ -5,7 +5,7 @@
 
 #include "engine/Camera.h"
 #include "engine/Engine.h"
-#include "graphics/GraphicsManager.h"
+#include "engine/Renderer.h"
 #include "platform/Events.h"
 
 namespace
@@ -61,8 +61,8 @@ Vector3 ScreenPointToWorld(float screenX, float screenY, float viewportWidth, fl
     // The ray from the eye at (cameraX, cameraY, -zoom) through the point meets z = 0 after zoom units.
     const float ndcX = 2.0f * screenX / viewportWidth - 1.0f;
     const float ndcY = 1.0f - 2.0f * screenY / viewportHeight;
-    const float halfHeight = zoom * std::tan(GraphicsManager::kFieldOfView / 2.0f);
-    const float halfWidth = halfHeight * GraphicsManager::kAspect;
+    const float halfHeight = zoom * std::tan(Renderer::kFieldOfView / 2.0f);
+    const float halfWidth = halfHeight * Renderer::kAspect;
     return Vector3(cameraX + ndcX * halfWidth, cameraY + ndcY * halfHeight, 0.0f);
 }
 
@@ -191,11 +191,12 @@ Vector3 InputManager::GetMouseWorldPosition() const
     int cursorX = 0;
     int cursorY = 0;
     platform::GetCursorPosition(cursorX, cursorY);
-    const Camera::Camera* camera = gGraphicsManager.camera;
+    const Camera::Camera* camera = gRenderer.GetCamera();
     if (camera == nullptr)
         return Vector3();
-    return ScreenPointToWorld(static_cast<float>(cursorX), static_cast<float>(cursorY), gGraphicsManager.screenSize.x,
-                              gGraphicsManager.screenSize.y, camera->position.x, camera->position.y, camera->zoom);
+    const Vector3& screenSize = gRenderer.GetScreenSize();
+    return ScreenPointToWorld(static_cast<float>(cursorX), static_cast<float>(cursorY), screenSize.x, screenSize.y,
+                              camera->position.x, camera->position.y, camera->zoom);
 }
 
 void InputManager::SetVibration(int leftMotor, int rightMotor)

@@ -7,7 +7,7 @@
 
 #include "engine/GameStateManager.h"
 #include "engine/InputManager.h"
-#include "graphics/GraphicsManager.h"
+#include "engine/Renderer.h"
 #include "platform/Random.h"
 
 namespace InputReplay
@@ -161,7 +161,7 @@ void Replay::ApplyFrame()
             break;
         case EventKind::Shot:
             pendingShot = event.name;
-            gGraphicsManager.CaptureNextFrame(&shot);
+            gRenderer.CaptureNextFrame(&shot);
             break;
         case EventKind::Quit:
             gGameStateManager.nextState = GS_QUIT;
@@ -187,7 +187,7 @@ void Replay::ApplyFrame()
 void Replay::RequestShot(const std::string& name)
 {
     pendingShot = name;
-    gGraphicsManager.CaptureNextFrame(&shot);
+    gRenderer.CaptureNextFrame(&shot);
     RecordedEvent event;
     event.frame = frame;
     event.kind = EventKind::Shot;

@@ -6,8 +6,8 @@
 
 #include "engine/EventManager.h"
 #include "engine/GameObj.h"
+#include "engine/Renderer.h"
 #include "engine/TimeManager.h"
-#include "graphics/ResourceManager.h"
 
 using nameGameObj::GameObj;
 
@@ -25,7 +25,7 @@ struct FrameRange
 
 const SpriteInfo* SpriteOf(const GameObj* object)
 {
-    return gResourceManager.GetSpriteInfo(object->textureType);
+    return gRenderer.GetSpriteInfo(object->textureType);
 }
 
 FrameRange RangeOf(const SpriteInfo* info, const std::string& name)

@@ -4,18 +4,13 @@
 #include "engine/GameObjectManager.h"
 #include "engine/ObjectInfo.h"
 #include "engine/ObjectLists.h"
-#include "data/ParticleFile.h"
-#include "graphics/GraphicsManager.h"
+#include "engine/Renderer.h"
 
 namespace
 {
 constexpr float kPickRadius = 0.5f; // world units
 const char* const kSafeZoneName = "Safe";
 const char* const kMushroomName = "mushroom";
-const char* const kMushroomEffectFile = "./bin/data/particle_data/mushroom.json";
-const char* const kMushroomTemplate = "MushroomParticle";
-constexpr unsigned kMushroomRing = 2; // one live spore at a time
-constexpr float kSporeScaleSpread = 0.01f; // world units below the prop's width
 
 // Given to every prop's meshes as their velocity: props do not move on their own.
 const Vector3 gPropZeroVelocity(0.0f, 0.0f, 0.0f);
@@ -23,6 +18,8 @@ const Vector3 gPropZeroVelocity(0.0f, 0.0f, 0.0f);
 
 namespace namePropsClass
 {
+Emitter* (*PropsClass::startSpores)(PropsClass& prop) = nullptr;
+
 PropsClass::PropsClass(const std::string& name_, int type_, int textureType_, int layer_, const Vector3& position_,
                        const Vector3& scale_, float rotation_)
     : BaseObj(name_, position_), GameObj(type_, textureType_, layer_, scale_, rotation_)
@@ -35,25 +32,8 @@ PropsClass::PropsClass(const std::string& name_, int type_, int textureType_, in
         safeBox = gCollisionManager.CreateCollMesh_AABB(this, &gPropZeroVelocity, Vector3(), scale);
         AddTo_CollisionGroup(safeBox, COLLISION_GROUP::SAFE_ZONE, true);
     }
-    if (name == kMushroomName)
-        StartSpores();
-}
-
-void PropsClass::StartSpores()
-{
-    ParticleConfig config;
-    LoadParticleData(kMushroomEffectFile, config);
-    config.TextureType = textureType;
-    config.ScaleHigh = GetScale()->x;
-    config.ScaleLow = GetScale()->x - kSporeScaleSpread;
-    // Each mushroom rewrites the template just before its emitter copies it, so every mushroom keeps
-    // its own texture and size.
-    ParticleSystem& particles = gGraphicsManager.particles;
-    particles.templates[kMushroomTemplate] = config;
-    emitter = particles.CreateEmitter(kMushroomTemplate, kMushroomTemplate, 0.0f, 0.0f, 0.0f, kMushroomRing);
-    emitter->emitting = true;
-    emitter->Emit();
-    emitter->attachedObject = this;
+    if (name == kMushroomName && startSpores != nullptr)
+        emitter = startSpores(*this);
 }
 
 void PropsClass::Init()
@@ -65,7 +45,7 @@ void PropsClass::Free()
 {
     if (emitter)
     {
-        gGraphicsManager.particles.RemoveEmitter(emitter);
+        gRenderer.RemoveEmitter(emitter);
         emitter = nullptr;
     }
     if (circle)

@@ -4,7 +4,8 @@
 // side A of the editor's pick group, so the level editor's cursor finds it. A prop named exactly
 // "Safe" is an invisible safety zone: hidden, with a box of its scale on side A of the safe-zone
 // group, where the player's body meets it. A prop named "mushroom" also puffs spores: a particle
-// emitter of its own texture and size, attached to it. Props never move on their own.
+// emitter of its own texture and size, attached to it, made by the spore starter the particle effect
+// files register (data/MushroomSpores.cpp). Props never move on their own.
 #pragma once
 
 #include <string>
@@ -30,11 +31,13 @@ public:
     // The "Props" creator: record is an ObjectInfo.
     static nameBaseObject::BaseObj* Create(void* record);
 
+    // Makes the emitter of a prop named "mushroom" as the prop is constructed; the spores come from a
+    // particle effect file, read above the engine, whose reader registers this from a static
+    // initialiser. Null: mushrooms puff nothing.
+    static Emitter* (*startSpores)(PropsClass& prop);
+
     CollMesh_Circle* circle = nullptr;
     CollMesh_AABB* safeBox = nullptr; // only on a prop named "Safe"
     Emitter* emitter = nullptr;       // only on a prop named "mushroom"
-
-private:
-    void StartSpores();
 };
 }

@@ -3,8 +3,9 @@
 // (scene, object mask, emitter mask, refract), the shaders, the projection and view, and the camera.
 // StartUp (fourth in the start order) makes the window and the device; Update (after the scene and
 // font managers) eases the blur, updates the camera and computes the view radius culling uses. Each
-// frame the loop calls CheckDevice, BeginScene, gGameObjectManager.DrawWorldLayers, DrawTweakBars and
-// RenderFrame, which runs the mask and post passes, draws the layers above 10 and presents.
+// frame the game's renderer (game/GameRenderer.cpp) calls CheckDevice, BeginScene,
+// gGameObjectManager.DrawWorldLayers, DrawTweakBars and RenderFrame, which runs the mask and post
+// passes, draws the layers above 10 and presents. The engine reaches it only through that renderer.
 // Matrices follow the row-vector convention (p' = p * M) with the game's own projection and view;
 // only the depth range is turned into GL's, so every position and size in world units holds as the
 // game was tuned. It must never draw outside the frame steps above (the splash runs the same ones).
@@ -16,6 +17,7 @@
 
 #include "engine/GameObj.h"
 #include "engine/Matrix.h"
+#include "engine/Renderer.h"
 #include "engine/Subsystem.h"
 #include "engine/Vector3.h"
 #include "graphics/ParticleSystem.h"
@@ -32,14 +34,13 @@ class Camera;
 
 namespace GraphicsManager
 {
-using ObjectListIterator = std::list<nameGameObj::GameObj*>::iterator;
+using Renderer::ObjectListIterator;
 
-// The fixed view: a field of view of pi/4 at aspect 1.6 whatever the window's shape, 1 to 180 units.
-constexpr float kFieldOfView = 3.14159265f / 4.0f;
-constexpr float kAspect = 1.6f;
-constexpr float kNearPlane = 1.0f;
-constexpr float kFarPlane = 180.0f;
-constexpr float kScreenFixedDistance = 60.0f; // eye distance of the screen-fixed view
+using Renderer::kAspect;
+using Renderer::kFarPlane;
+using Renderer::kFieldOfView;
+using Renderer::kNearPlane;
+using Renderer::kScreenFixedDistance;
 constexpr int kInitialRunLayer = 31;
 
 // A 0xRRGGBB colour as three floats from 0 to 1.

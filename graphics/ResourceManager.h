@@ -15,8 +15,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/SpriteInfo.h"
 #include "engine/Subsystem.h"
-#include "graphics/SpriteInfo.h"
+#include "graphics/TextureTypes.h"
 #include "platform/GlQuad.h"
 #include "platform/Image.h"
 

@@ -3,7 +3,7 @@
 #include <charconv>
 #include <iostream>
 
-#include "graphics/SpriteInfo.h"
+#include "engine/SpriteInfo.h"
 
 namespace
 {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "graphics/SpriteInfo.h"
+#include "engine/SpriteInfo.h"
 #include "graphics/TextLayout.h"
 
 namespace
