@@ -106,6 +106,14 @@ void InputManager::ReleaseAllHeld()
     mouseButtons[0] = mouseButtons[1] = false;
 }
 
+void InputManager::SpendPresses()
+{
+    for (int i = 0; i < kKeyCount; ++i)
+        prevKeys[i] = prevKeys[i] || keys[i];
+    for (int i = 0; i < kPadCodeCount; ++i)
+        prevPadButtons[i] = prevPadButtons[i] || padButtons[i];
+}
+
 bool InputManager::IsKeyTriggered(int code) const
 {
     if (IsKey(code))

@@ -65,6 +65,9 @@ public:
     void SetKey(int code, bool down);
     // Lost focus: the keys and mouse buttons go up, since their releases will never arrive.
     void ReleaseAllHeld();
+    // For the rest of this frame what went down counts as held: a press one part of the game has acted
+    // on (the confirm that closes a menu) is not a fresh press for the next. Releases still read.
+    void SpendPresses();
 
     // Newly pressed this frame. KEY_ANY asks for any key (IsKeyTriggered) or any pad input
     // (IsPadTriggered); codes of the other kind give false.

@@ -6,6 +6,7 @@
 #include "engine/GameObj.h"
 #include "engine/GameObjectManager.h"
 #include "engine/GameStateManager.h"
+#include "engine/InputManager.h"
 #include "engine/ProcessManager.h"
 #include "engine/Props.h"
 #include "engine/SoundManager.h"
@@ -487,6 +488,9 @@ void PauseMenu::LeaveMenu(Page page)
 
 void PauseMenu::EndStateOnEnter()
 {
+    // RESUME's confirm (A, Enter or Space) is the menu's: the world runs again within this frame, and
+    // the hero must not take the same A or Space for a jump.
+    gInputManager.SpendPresses();
     gGraphicsManager.blurOn = false;
     gSceneManager.fadeScreen->alpha = 1.0f;
     gProcessManager.AddTween(0.0f, kFadeSpeed, &gSceneManager.fadeScreen->alpha, false, false,

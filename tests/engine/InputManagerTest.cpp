@@ -107,6 +107,31 @@ TEST_F(InputTest, ActionsFollowTheirBindingsAndEnterOrSpaceConfirmEveryAction)
     }
 }
 
+TEST_F(InputTest, SpentPressesReadAsHeldForTheRestOfTheFrameAndReleasesStillRead)
+{
+    gInputManager.SetKey(KEY_D, true);
+    pad.state.b = true;
+    PollPad();
+    Press(KEY_SPACE);
+    gInputManager.SetKey(KEY_D, false);
+    pad.state.b = false;
+    pad.state.a = true;
+    PollPad();
+    gInputManager.SpendPresses();
+    EXPECT_FALSE(gInputManager.IsKeyTriggered(KEY_SPACE));
+    EXPECT_FALSE(gInputManager.IsPadTriggered(PAD_A));
+    EXPECT_FALSE(gInputManager.IsActionTriggered(JUMP));
+    EXPECT_TRUE(gInputManager.keys[KEY_SPACE]) << "still down";
+    EXPECT_TRUE(gInputManager.padButtons[PAD_A - PAD_START]);
+    EXPECT_TRUE(gInputManager.prevKeys[KEY_D] && !gInputManager.keys[KEY_D]) << "D's release still reads";
+    EXPECT_TRUE(gInputManager.prevPadButtons[PAD_B - PAD_START] && !gInputManager.padButtons[PAD_B - PAD_START]);
+
+    // The next frame starts afresh.
+    gInputManager.SetKey(KEY_SPACE, false);
+    Press(KEY_SPACE);
+    EXPECT_TRUE(gInputManager.IsKeyTriggered(KEY_SPACE));
+}
+
 TEST_F(InputTest, StickCountsOnlyPastTheDeadZoneWithUpPositive)
 {
     struct Case

@@ -27,6 +27,7 @@ constexpr int kJumpWatchFrames = 30;
 constexpr int kComboGap = 8;       // frames between the strikes of X, X, Y
 constexpr int kRumbleWatchFrames = 30;
 constexpr int kPauseFrames = 30;
+constexpr int kMenuGap = 8;        // frames between presses on a menu
 constexpr int kNextLevelWatchFrames = 120;
 constexpr std::int16_t kStickPush = 30000;
 // A shake far longer than the fade out of the level, so the level ends while it runs.
@@ -62,6 +63,8 @@ struct Seen
     bool leftGround = false;
     bool rumbleOnCombo = false;
     bool pauseOpened = false, rumbleDuringPause = false, pauseClosed = false;
+    std::string resumeRow;
+    bool resumedByA = false, jumpedOnResume = false;
     bool rumbleAsLevelEnds = false;
     bool nextLevelReached = false;
     bool rumbleInNextLevel = false;
@@ -108,6 +111,9 @@ public:
         case Step::Pause:
             Pause();
             break;
+        case Step::ResumeByA:
+            ResumeByA(*player);
+            break;
         case Step::LeaveLevel:
             LeaveLevel(*player);
             break;
@@ -123,6 +129,7 @@ private:
         Jump,
         Combo,
         Pause,
+        ResumeByA,
         LeaveLevel,
     };
 
@@ -225,6 +232,27 @@ private:
         if (stepFrames == 2 * kPauseFrames)
         {
             seen.pauseClosed = !gSceneManager.pauseMenu->isOpen;
+            Next(Step::ResumeByA);
+        }
+    }
+
+    // Open again, down the d-pad to RESUME and A: the hero stays on the ground, the A was the menu's.
+    void ResumeByA(const namePlayer::Player& player)
+    {
+        constexpr int kRowsToResume = 4;
+        constexpr int kResumePress = 2 + (kRowsToResume + 1) * kMenuGap;
+        platform::PadState state;
+        state.start = stepFrames == 2;
+        state.dpadDown = stepFrames > 2 && stepFrames < kResumePress && (stepFrames - 2) % kMenuGap == 0;
+        state.a = stepFrames == kResumePress;
+        Report(state);
+        if (stepFrames == kResumePress - 1)
+            seen.resumeRow = gSceneManager.pauseMenu->stateMachine->current->name;
+        if (stepFrames > kResumePress)
+            seen.jumpedOnResume = seen.jumpedOnResume || !player.onGround;
+        if (stepFrames == kResumePress + kJumpWatchFrames)
+        {
+            seen.resumedByA = !gSceneManager.pauseMenu->isOpen;
             Next(Step::LeaveLevel);
         }
     }
@@ -328,6 +356,9 @@ TEST(PadPlayGlTest, TheTitleTheTutorialAndTheRumbleOnAPadAlone)
     EXPECT_TRUE(seen.pauseOpened) << "START pauses";
     EXPECT_FALSE(seen.rumbleDuringPause) << "the pad is still while the game is paused";
     EXPECT_TRUE(seen.pauseClosed) << "START resumes";
+    EXPECT_EQ(seen.resumeRow, "ResumeButtonState") << "the d-pad walks the pause menu's rows";
+    EXPECT_TRUE(seen.resumedByA);
+    EXPECT_FALSE(seen.jumpedOnResume) << "the A that resumes does not jump";
     EXPECT_TRUE(seen.rumbleAsLevelEnds) << "the shake rumbles on as the level fades out";
     ASSERT_TRUE(seen.nextLevelReached);
     EXPECT_TRUE(seen.stoppedInNextLevel) << "the level's end stops the rumble";
