@@ -1,6 +1,6 @@
 // The game played on a pad alone: a virtual pad plugged in once the game runs, the title's pages and
-// NEW GAME by its buttons, the hero walked and jumped through the tutorial by stick and A, and the
-// rumble of the camera's shakes as the pad receives it.
+// NEW GAME by its buttons, the hero walked and jumped through the tutorial by stick and A, the pause
+// menu by START, the d-pad and A, and the rumble of the camera's shakes as the pad receives it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
