@@ -92,16 +92,13 @@ void CollisionManager::ShutDown()
 void CollisionManager::Append(CollMesh_Base* mesh)
 {
     meshes.push_back(mesh);
-    meshIndex[mesh] = std::prev(meshes.end());
 }
 
 bool CollisionManager::Release(CollMesh_Base* mesh)
 {
-    const auto entry = meshIndex.find(mesh);
-    if (entry == meshIndex.end())
+    if (!meshes.contains(mesh))
         return false;
-    meshes.erase(entry->second);
-    meshIndex.erase(entry);
+    meshes.remove(mesh);
     return true;
 }
 
@@ -171,8 +168,7 @@ void CollisionManager::DestroyLevelLines()
 
 void CollisionManager::Update()
 {
-    for (CollMesh_Base* mesh : meshes)
-    {
+    meshes.ForEach([this](CollMesh_Base* mesh) {
         if (debugDraw)
         {
             mesh->UpdateDebugSprite();
@@ -188,7 +184,7 @@ void CollisionManager::Update()
             }
         }
         mesh->contacts.clear();
-    }
+    });
 
     // Objects freed during the frame have already destroyed their meshes; deleting them now, before
     // any pair is tested, is the one safe point of the frame.

@@ -13,12 +13,12 @@
 
 #include <cstddef>
 #include <list>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/BroadPhase.h"
 #include "engine/CollMesh.h"
 #include "engine/CollisionGroup.h"
+#include "engine/PointerList.h"
 #include "engine/Subsystem.h"
 
 namespace nameShapeClass
@@ -63,8 +63,8 @@ public:
     void ProcessGroup(CollisionGroup& group);
 
     std::vector<CollisionGroup> groups; // index = group number
-    std::list<CollMesh_Base*> meshes;   // owned, in creation order
-    std::list<nameShapeClass::ShapeClass*> debugSprites;
+    PointerList<CollMesh_Base> meshes; // owned, in creation order
+    PointerList<nameShapeClass::ShapeClass> debugSprites;
     std::list<CollMesh_Line*> levelLines; // also in meshes
     bool debugDraw = true;
     // A list pair with fewer candidate pairs than this is tested pair by pair; the grid pays off above.
@@ -94,7 +94,6 @@ private:
     // Takes mesh out of meshes; false when it was not made here or is already gone.
     bool Release(CollMesh_Base* mesh);
 
-    std::unordered_map<const CollMesh_Base*, std::list<CollMesh_Base*>::iterator> meshIndex;
     // Scratch of ProcessGroup, kept so a steady scene allocates nothing.
     float stepTime = 0.0f;
     std::vector<BoxState> boxStatesA, boxStatesB;

@@ -43,6 +43,7 @@ bool OnTheFixedScreen(const GameObj& object)
 GameObj::GameObj(int type_, int textureType_, int layer_, const Vector3& scale_, float rotation_)
     : type(type_), textureType(textureType_), scale(scale_), rotation(rotation_), layer(layer_)
 {
+    gGameObjectManager.AddSpareListEntry();
     UpdateTransform();
     UpdateVisibility();
 }
@@ -51,6 +52,7 @@ GameObj::~GameObj()
 {
     gRenderer.ForgetMaskObject(this);
     gProcessManager.ForgetObject(this);
+    gGameObjectManager.DropSpareListEntry();
 }
 
 Vector3* GameObj::GetPosition()

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <list>
 #include <string>
 
 #include "engine/BaseObj.h"
@@ -100,6 +101,17 @@ public:
     float rotation;
     int layer;
     uint32_t flags = 1u << DIRTY;
+
+    // Which of the object manager's draw and culled lists holds the object, and where: written by the
+    // manager alone, so that moving the object between them or taking it out needs no search.
+    enum class DrawListing : unsigned char
+    {
+        NONE,
+        DRAWN,
+        CULLED,
+    };
+    DrawListing listing = DrawListing::NONE;
+    std::list<GameObj*>::iterator listEntry;
 };
 
 // The visibility rule on its own: an alpha too faint to show (below 1/255) or hidden is never

@@ -39,8 +39,7 @@ void GameObjectManager::ShutDown()
 void GameObjectManager::Update()
 {
     // The visibility test moves objects between DrawList and CulledList, never out of DrawableObjects.
-    for (GameObj* object : DrawableObjects)
-        object->UpdateVisibility();
+    DrawableObjects.ForEach([](GameObj* object) { object->UpdateVisibility(); });
     // Actors switch texture by writing textureType; the runs need the list in order again before
     // this frame draws. Usually in order already, so one pass checks it.
     if (!std::is_sorted(DrawList.begin(), DrawList.end(), DrawsBefore))
@@ -55,6 +54,8 @@ void GameObjectManager::Update()
 
 void GameObjectManager::AddToDrawList(GameObj* object)
 {
+    // Taken out first when it is drawn already, so the search below never meets it.
+    RemoveFromDrawList(object);
     // The list is always sorted, so inserting after the last entry that does not draw behind the new
     // one gives the same order as appending and stable-sorting. Searching from the back makes the
     // common case (objects made in layer order) constant time.
@@ -66,35 +67,77 @@ void GameObjectManager::AddToDrawList(GameObj* object)
             break;
         place = previous;
     }
-    DrawList.insert(place, object);
+    // Moving the list entry over rather than making a new one: crossing the view's edge allocates nothing.
+    if (object->listing == GameObj::DrawListing::NONE)
+        EnterList(object, DrawList, place);
+    else
+        DrawList.splice(place, CulledList, object->listEntry);
+    object->listing = GameObj::DrawListing::DRAWN;
 }
 
 void GameObjectManager::AddToCulledList(GameObj* object)
 {
-    CulledList.push_back(object);
+    if (object->listing == GameObj::DrawListing::CULLED)
+        return;
+    if (object->listing == GameObj::DrawListing::DRAWN)
+    {
+        LeaveDrawList(object);
+        CulledList.splice(CulledList.end(), DrawList, object->listEntry);
+    }
+    else
+        EnterList(object, CulledList, CulledList.end());
+    object->listing = GameObj::DrawListing::CULLED;
 }
 
 bool GameObjectManager::RemoveFromDrawList(GameObj* object)
 {
-    auto found = std::find(DrawList.begin(), DrawList.end(), object);
-    if (found == DrawList.end())
+    if (object->listing != GameObj::DrawListing::DRAWN)
         return false;
-    // The overlay start may point at the entry going away; the next world pass finds it again.
-    if (found == OverlayStart)
-        OverlayStart = std::next(found);
-    DrawList.erase(found);
-    // An overlay object waits a frame for its mask; one that leaves the list must not be drawn there.
-    gRenderer.ForgetMaskObject(object);
+    LeaveDrawList(object);
+    spareListEntries.splice(spareListEntries.end(), DrawList, object->listEntry);
+    object->listing = GameObj::DrawListing::NONE;
     return true;
 }
 
 bool GameObjectManager::RemoveFromCulledList(GameObj* object)
 {
-    auto found = std::find(CulledList.begin(), CulledList.end(), object);
-    if (found == CulledList.end())
+    if (object->listing != GameObj::DrawListing::CULLED)
         return false;
-    CulledList.erase(found);
+    spareListEntries.splice(spareListEntries.end(), CulledList, object->listEntry);
+    object->listing = GameObj::DrawListing::NONE;
     return true;
+}
+
+void GameObjectManager::AddSpareListEntry()
+{
+    spareListEntries.push_back(nullptr);
+}
+
+void GameObjectManager::DropSpareListEntry()
+{
+    if (!spareListEntries.empty())
+        spareListEntries.pop_back();
+}
+
+void GameObjectManager::EnterList(GameObj* object, std::list<GameObj*>& list, DrawListIterator place)
+{
+    if (spareListEntries.empty())
+    {
+        object->listEntry = list.insert(place, object);
+        return;
+    }
+    object->listEntry = spareListEntries.begin();
+    *object->listEntry = object;
+    list.splice(place, spareListEntries, object->listEntry);
+}
+
+void GameObjectManager::LeaveDrawList(GameObj* object)
+{
+    // The overlay start may point at the entry going away; the next world pass finds it again.
+    if (object->listEntry == OverlayStart)
+        OverlayStart = std::next(OverlayStart);
+    // An overlay object waits a frame for its mask; one that leaves the list must not be drawn there.
+    gRenderer.ForgetMaskObject(object);
 }
 
 namePlayer::Player* GameObjectManager::FindPlayer(const std::string& name)

@@ -15,7 +15,7 @@
 #include "engine/BaseObj.h"
 #include "engine/GameObj.h"
 #include "engine/MobileObj.h"
-#include "engine/MoverList.h"
+#include "engine/PointerList.h"
 #include "engine/Subsystem.h"
 
 namespace namePlayer
@@ -47,9 +47,11 @@ public:
     void Update() override;
 
     // Inserts the object at its place in the draw order, after every entry that is not behind it.
+    // An object in the culled list moves over from there (one in the draw list moves to its place).
     void AddToDrawList(nameGameObj::GameObj* object);
+    // Appends the object; one in the draw list moves over from there.
     void AddToCulledList(nameGameObj::GameObj* object);
-    // Each returns whether the object was found and removed.
+    // Each returns whether the object was in that list and is now out of it.
     bool RemoveFromDrawList(nameGameObj::GameObj* object);
     bool RemoveFromCulledList(nameGameObj::GameObj* object);
 
@@ -74,10 +76,12 @@ public:
     float Gravity = -180.0f; // units per second squared
     std::list<nameBaseObject::BaseObj*> AllObjects;
     std::list<nameBaseObject::BaseObj*> RegisteredObjects;
-    std::list<nameGameObj::GameObj*> DrawableObjects;
+    PointerList<nameGameObj::GameObj> DrawableObjects;
     std::list<nameGameObj::GameObj*> DrawList;
     std::list<nameGameObj::GameObj*> CulledList;
-    MoverList MobileObjects;
+    // Walked by the actors' updates and the movement; an actor may free itself or any other mover on
+    // the way, and the walk goes on with whatever is still listed.
+    PointerList<nameMobileObj::MobileObj> MobileObjects;
     std::list<nameBaseObject::BaseObj*> DestroyQueue;
     DrawListIterator OverlayStart;
 
@@ -85,6 +89,20 @@ public:
     // object is the player, and the soul pieces' step between the transform rebuild and the movement.
     namePlayer::Player* (*castToPlayer)(nameBaseObject::BaseObj* object) = nullptr;
     void (*updateSouls)() = nullptr;
+
+    // Called by every drawn object as it is made and destroyed: the manager keeps one spare list
+    // entry for each object in neither the draw nor the culled list, so that joining one (the first
+    // sighting of an object, in the middle of a frame) allocates nothing.
+    void AddSpareListEntry();
+    void DropSpareListEntry();
+
+private:
+    // What an object's leaving the draw list means for the overlay pass and the refraction mask.
+    void LeaveDrawList(nameGameObj::GameObj* object);
+    // Puts an object in neither list into the draw or culled list at place, on a spare entry.
+    void EnterList(nameGameObj::GameObj* object, std::list<nameGameObj::GameObj*>& list, DrawListIterator place);
+
+    std::list<nameGameObj::GameObj*> spareListEntries;
 };
 
 template <typename DrawRun>

@@ -1,6 +1,5 @@
 #include "engine/StateManager.h"
 
-#include <algorithm>
 #include <cstdio>
 
 namespace StateManager
@@ -44,7 +43,7 @@ void StateManager::Update()
 bool StateManager::IsKnown(const StateMachineBase* machine) const
 {
     // Looked up before it is touched: the pointer may be one already deleted.
-    return machine != nullptr && std::find(allMachines.begin(), allMachines.end(), machine) != allMachines.end();
+    return machine != nullptr && allMachines.contains(machine);
 }
 
 void StateManager::DestroyStateMachine(StateMachineBase* machine)
@@ -87,17 +86,16 @@ void StateManager::ActivateStateMachine(StateMachineBase* machine)
 
 void StateManager::DeactivateStateMachine(StateMachineBase* machine)
 {
-    const auto entry = std::find(activeMachines.begin(), activeMachines.end(), machine);
-    if (entry == activeMachines.end())
+    if (!activeMachines.contains(machine))
         return;
-    activeMachines.erase(entry);
+    activeMachines.remove(machine);
     if (updating)
         machine->deactivatedInUpdate = true;
 }
 
 bool StateManager::IsActive(const StateMachineBase* machine) const
 {
-    return std::find(activeMachines.begin(), activeMachines.end(), machine) != activeMachines.end();
+    return activeMachines.contains(machine);
 }
 
 void StateManager::PauseAll()

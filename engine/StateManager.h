@@ -8,9 +8,9 @@
 // reported and ignored.
 #pragma once
 
-#include <list>
 #include <vector>
 
+#include "engine/PointerList.h"
 #include "engine/StateMachine.h"
 #include "engine/Subsystem.h"
 
@@ -51,8 +51,8 @@ public:
     void PauseAll();
 
     int nextMachineId = 0;
-    std::list<StateMachineBase*> activeMachines;
-    std::list<StateMachineBase*> allMachines;
+    PointerList<StateMachineBase> activeMachines;
+    PointerList<StateMachineBase> allMachines;
 
 private:
     bool IsKnown(const StateMachineBase* machine) const;
