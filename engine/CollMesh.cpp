@@ -15,6 +15,8 @@ using nameShapeClass::ShapeClass;
 namespace
 {
 constexpr float kLineSpriteThickness = 0.2f; // world units
+// Room for this many contacts from the start, so a mesh's first touch in play allocates nothing.
+constexpr std::size_t kContactsReserved = 4;
 const std::string& NoObjectName()
 {
     static const std::string name = "No Object Attached";
@@ -67,6 +69,7 @@ const Vector3 kZeroVelocity(0.0f, 0.0f, 0.0f);
 CollMesh_Base::CollMesh_Base(nameBaseObject::BaseObj* object_, const Vector3& offset_)
     : offset(offset_), object(object_)
 {
+    contacts.reserve(kContactsReserved);
 }
 
 CollMesh_Base::~CollMesh_Base()
