@@ -116,6 +116,36 @@ TEST_F(GameObjectManagerTest, EmptyListsAndARemovedOverlayStartDrawNothing)
     EXPECT_TRUE(WalkRuns(gGameObjectManager.OverlayStart, list.end(), 1 << 30).runs.empty());
 }
 
+TEST_F(GameObjectManagerTest, AnObjectBackInViewTakesItsSortedPlaceAndACulledOverlayStartMovesOn)
+{
+    TestSprite* firstSeven = Make(7, 5);
+    TestSprite* three = Make(3, 5);
+    TestSprite* secondSeven = Make(7, 5);
+    TestSprite* overlay = Make(4, 12);
+    auto& list = gGameObjectManager.DrawList;
+    const auto order = [&] { return std::vector<nameGameObj::GameObj*>(list.begin(), list.end()); };
+
+    // Out of view and back, one after the other: each returns to its sorted place, after its equals.
+    for (TestSprite* sprite : {three, firstSeven})
+    {
+        sprite->GetPosition()->x = 500.0f;
+        gGameObjectManager.Update();
+        EXPECT_EQ(gGameObjectManager.CulledList.size(), 1u);
+        sprite->GetPosition()->x = 0.0f;
+        gGameObjectManager.Update();
+    }
+    EXPECT_EQ(order(), (std::vector<nameGameObj::GameObj*>{three, secondSeven, firstSeven, overlay}))
+        << "a returning object goes after the entries equal to it";
+    EXPECT_TRUE(gGameObjectManager.CulledList.empty());
+
+    gGameObjectManager.DrawWorldLayers();
+    ASSERT_EQ(*gGameObjectManager.OverlayStart, overlay);
+    overlay->alpha = 0.0f;
+    gGameObjectManager.Update();
+    EXPECT_TRUE(gGameObjectManager.OverlayStart == list.end()) << "the start never points at a culled entry";
+    EXPECT_EQ(gGameObjectManager.CulledList.front(), overlay);
+}
+
 TEST_F(GameObjectManagerTest, AQueuedObjectLeavesEveryListAtOnceAndIsDeletedAtTheFlush)
 {
     int deaths = 0;
