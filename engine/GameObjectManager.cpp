@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <limits>
+#include <vector>
 
 #include "engine/Renderer.h"
 #include "graphics/TextureTypes.h"
@@ -161,14 +162,14 @@ void GameObjectManager::DrawOverlayLayers()
 
 void GameObjectManager::DestroyAll(bool all)
 {
-    std::list<BaseObj*> survivors;
+    std::vector<BaseObj*> survivors;
     int index = 0;
     // Taken from the front one at a time: an object's Free may free and delete other owned objects,
     // which leave AllObjects themselves, so no remembered successor can be left dangling.
     while (!AllObjects.empty())
     {
         BaseObj* object = AllObjects.front();
-        AllObjects.pop_front();
+        AllObjects.remove(object);
         std::printf("%d\n", index++);
         if (object->persistent && !all)
         {
@@ -179,8 +180,8 @@ void GameObjectManager::DestroyAll(bool all)
         gRenderer.DetachEmitters(object);
         delete object;
     }
-    if (!all)
-        AllObjects = std::move(survivors);
+    for (BaseObj* survivor : survivors)
+        AllObjects.push_back(survivor);
     OverlayStart = DrawList.end();
 }
 

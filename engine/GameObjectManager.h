@@ -74,8 +74,8 @@ public:
     void DestroyEditorShapes();
 
     float Gravity = -180.0f; // units per second squared
-    std::list<nameBaseObject::BaseObj*> AllObjects;
-    std::list<nameBaseObject::BaseObj*> RegisteredObjects;
+    PointerList<nameBaseObject::BaseObj> AllObjects;
+    PointerList<nameBaseObject::BaseObj> RegisteredObjects;
     PointerList<nameGameObj::GameObj> DrawableObjects;
     std::list<nameGameObj::GameObj*> DrawList;
     std::list<nameGameObj::GameObj*> CulledList;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/CollisionManager.h"
 #include "engine/Engine.h"
 #include "engine/GameStateManager.h"
@@ -113,8 +115,11 @@ TEST_F(ClearLevelTest, LevelGoesAndPersistentObjectsStay)
         testing::internal::CaptureStdout();
         states.ClearLevel();
         testing::internal::GetCapturedStdout();
-        EXPECT_EQ(gGameObjectManager.AllObjects, std::list<nameBaseObject::BaseObj*>{kept});
-        EXPECT_EQ(gGameObjectManager.RegisteredObjects, std::list<nameBaseObject::BaseObj*>{kept});
+        const auto listed = [](const PointerList<nameBaseObject::BaseObj>& list) {
+            return std::vector<nameBaseObject::BaseObj*>(list.begin(), list.end());
+        };
+        EXPECT_EQ(listed(gGameObjectManager.AllObjects), std::vector<nameBaseObject::BaseObj*>{kept});
+        EXPECT_EQ(listed(gGameObjectManager.RegisteredObjects), std::vector<nameBaseObject::BaseObj*>{kept});
         EXPECT_TRUE(gCollisionManager.levelLines.empty());
         EXPECT_EQ(gGraphicsManager.camera->followed, nullptr);
         EXPECT_EQ(gGraphicsManager.camera->targetZoom, 60.0f);

@@ -153,7 +153,9 @@ TEST_F(PropsTest, DestroyingAllObjectsSurvivesAFreeThatDeletesAnotherOwnedObject
     PropsClass* shadow = MakeProp("shadow");
     auto* carrier = new CarrierProp(shadow, deaths);
     // The carrier comes first, so the shadow is the next object the walk would visit.
-    gGameObjectManager.AllObjects.push_front(carrier);
+    gGameObjectManager.AllObjects.remove(shadow);
+    gGameObjectManager.AllObjects.push_back(carrier);
+    gGameObjectManager.AllObjects.push_back(shadow);
     carrier->Init();
     MakeProp("after");
 
