@@ -3,8 +3,8 @@
 #include "engine/GameObjectManager.h"
 #include "engine/ProcessManager.h"
 #include "engine/StateManager.h"
+#include "engine/TextureTypes.h"
 #include "graphics/GraphicsManager.h"
-#include "graphics/TextureTypes.h"
 
 namespace
 {

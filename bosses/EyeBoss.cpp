@@ -22,11 +22,11 @@
 #include "engine/ObjectLists.h"
 #include "engine/ProcessManager.h"
 #include "engine/Props.h"
+#include "engine/TextureTypes.h"
 #include "engine/TimeManager.h"
 #include "graphics/Emitter.h"
 #include "graphics/GraphicsManager.h"
 #include "graphics/SceneManager.h"
-#include "graphics/TextureTypes.h"
 #include "platform/Random.h"
 #include "player/Player.h"
 

@@ -14,10 +14,10 @@
 #include "engine/ObjectLists.h"
 #include "engine/ProcessManager.h"
 #include "engine/Props.h"
+#include "engine/TextureTypes.h"
 #include "graphics/Emitter.h"
 #include "graphics/GraphicsManager.h"
 #include "graphics/SceneManager.h"
-#include "graphics/TextureTypes.h"
 #include "player/EnemyObj.h"
 #include "player/Player.h"
 

@@ -19,11 +19,11 @@
 #include "engine/Props.h"
 #include "engine/SoundManager.h"
 #include "engine/StateManager.h"
+#include "engine/TextureTypes.h"
 #include "engine/TimeManager.h"
 #include "graphics/Emitter.h"
 #include "graphics/GraphicsManager.h"
 #include "graphics/SceneManager.h"
-#include "graphics/TextureTypes.h"
 #include "platform/Random.h"
 #include "player/Player.h"
 

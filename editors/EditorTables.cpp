@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "graphics/TextureTypes.h"
+#include "engine/TextureTypes.h"
 
 namespace
 {

@@ -14,9 +14,9 @@
 #include "engine/KeyCode.h"
 #include "engine/ObjectInfo.h"
 #include "engine/Props.h"
+#include "engine/TextureTypes.h"
 #include "engine/TimeManager.h"
 #include "graphics/GraphicsManager.h"
-#include "graphics/TextureTypes.h"
 #include "levels/LevelScript.h"
 #include "platform/Events.h"
 

@@ -9,9 +9,9 @@
 #include "engine/CollisionGroup.h"
 #include "engine/CollisionManager.h"
 #include "engine/SoundManager.h"
+#include "engine/TextureTypes.h"
 #include "engine/TimeManager.h"
 #include "graphics/Emitter.h"
-#include "graphics/TextureTypes.h"
 
 namespace nameBullet
 {

@@ -7,10 +7,10 @@
 #include "engine/CollMesh.h"
 #include "engine/CollisionGroup.h"
 #include "engine/CollisionManager.h"
+#include "engine/TextureTypes.h"
 #include "engine/TimeManager.h"
 #include "graphics/Emitter.h"
 #include "graphics/GraphicsManager.h"
-#include "graphics/TextureTypes.h"
 #include "player/Player.h"
 
 namespace nameBullet

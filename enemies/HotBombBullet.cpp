@@ -1,10 +1,10 @@
 // HotBombBullet: the Cannoneer's bomb, flying straight and spinning until it strikes the player
 // (a dashing player passes through), the level's lines or a rock block, or 4 s pass.
 #include "enemies/Bullet.h"
+#include "engine/TextureTypes.h"
 #include "engine/TimeManager.h"
 #include "graphics/Emitter.h"
 #include "graphics/GraphicsManager.h"
-#include "graphics/TextureTypes.h"
 
 namespace nameBullet
 {

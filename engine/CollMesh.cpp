@@ -8,7 +8,7 @@
 #include "engine/ObjectLists.h"
 #include "engine/ProcessManager.h"
 #include "engine/ShapeSprite.h"
-#include "graphics/TextureTypes.h"
+#include "engine/TextureTypes.h"
 
 using nameShapeClass::ShapeClass;
 

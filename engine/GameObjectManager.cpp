@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/Renderer.h"
-#include "graphics/TextureTypes.h"
+#include "engine/TextureTypes.h"
 
 namespace nameGameObjectManager
 {

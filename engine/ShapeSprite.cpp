@@ -4,7 +4,7 @@
 
 #include "engine/GameObjectManager.h"
 #include "engine/ObjectLists.h"
-#include "graphics/TextureTypes.h"
+#include "engine/TextureTypes.h"
 
 Vector3 gLineStart;
 Vector3 gLineEnd;

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "engine/Subsystem.h"
+#include "engine/TextureTypes.h"
 #include "graphics/TextItem.h"
 #include "graphics/TextLayout.h"
-#include "graphics/TextureTypes.h"
 
 namespace FontManager
 {

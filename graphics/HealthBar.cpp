@@ -6,8 +6,8 @@
 #include "engine/ObjectLists.h"
 #include "engine/ProcessManager.h"
 #include "engine/StateManager.h"
+#include "engine/TextureTypes.h"
 #include "engine/TimeManager.h"
-#include "graphics/TextureTypes.h"
 
 namespace PlayerHUD
 {

@@ -17,7 +17,7 @@
 
 #include "engine/SpriteInfo.h"
 #include "engine/Subsystem.h"
-#include "graphics/TextureTypes.h"
+#include "engine/TextureTypes.h"
 #include "platform/GlQuad.h"
 #include "platform/Image.h"
 

@@ -2,8 +2,8 @@
 // and the first parts use the same camera bounds.
 #pragma once
 
+#include "engine/TextureTypes.h"
 #include "graphics/SceneManager.h"
-#include "graphics/TextureTypes.h"
 #include "levels/LevelScript.h"
 
 namespace nameCaveLevels

@@ -7,10 +7,10 @@
 #include "engine/CollisionManager.h"
 #include "engine/ObjectInfo.h"
 #include "engine/Props.h"
+#include "engine/TextureTypes.h"
 #include "graphics/Emitter.h"
 #include "graphics/GraphicsManager.h"
 #include "graphics/SceneManager.h"
-#include "graphics/TextureTypes.h"
 #include "levels/LevelEffects.h"
 #include "player/Player.h"
 

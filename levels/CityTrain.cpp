@@ -21,16 +21,16 @@
 #include "engine/Props.h"
 #include "engine/Random.h"
 #include "engine/StateManager.h"
+#include "engine/TextureTypes.h"
 #include "engine/TimeManager.h"
 #include "graphics/Emitter.h"
 #include "graphics/GraphicsManager.h"
 #include "graphics/SceneManager.h"
-#include "graphics/TextureTypes.h"
 #include "levels/CityLevels.h"
 #include "levels/LevelEffects.h"
 #include "levels/LevelScript.h"
-#include "player/Player.h"
 #include "platform/Random.h"
+#include "player/Player.h"
 
 namespace nameCityLevels
 {

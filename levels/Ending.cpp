@@ -7,10 +7,10 @@
 #include "engine/KeyCode.h"
 #include "engine/ObjectInfo.h"
 #include "engine/Props.h"
+#include "engine/TextureTypes.h"
 #include "engine/TimeManager.h"
 #include "graphics/GraphicsManager.h"
 #include "graphics/SceneManager.h"
-#include "graphics/TextureTypes.h"
 #include "levels/EndingSlideshow.h"
 #include "levels/LevelScript.h"
 

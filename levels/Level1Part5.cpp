@@ -11,10 +11,10 @@
 #include "engine/ObjectInfo.h"
 #include "engine/ProcessManager.h"
 #include "engine/Props.h"
+#include "engine/TextureTypes.h"
 #include "engine/TimeManager.h"
 #include "graphics/GraphicsManager.h"
 #include "graphics/SceneManager.h"
-#include "graphics/TextureTypes.h"
 #include "levels/LevelScript.h"
 
 namespace

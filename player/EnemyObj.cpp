@@ -1,9 +1,9 @@
 #include "player/EnemyObj.h"
 
 #include "data/ParticleFile.h"
+#include "engine/TextureTypes.h"
 #include "graphics/Emitter.h"
 #include "graphics/GraphicsManager.h"
-#include "graphics/TextureTypes.h"
 
 namespace nameEnemyObj
 {

@@ -1,4 +1,4 @@
-#include "graphics/TextureTypes.h"
+#include "engine/TextureTypes.h"
 
 namespace TEXTURE_TYPE
 {
