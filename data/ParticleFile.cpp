@@ -8,6 +8,7 @@
 #include "data/JsonFields.h"
 #include "data/JsonFile.h"
 #include "data/LoadReport.h"
+#include "graphics/EffectFile.h"
 
 namespace
 {
@@ -168,4 +169,10 @@ void SaveParticleData(const ParticleConfig& config)
     ChooseExportFile(
         kParticleFolder, [](const std::string& path) { return std::vector<std::string>{JsonFileName(path)}; },
         [config](const std::string& path) { WriteParticleFile(path, config); });
+}
+
+namespace
+{
+// The presentation below this layer reads its effect files through the same reader.
+const bool registered = (RegisterEffectFileReader(LoadParticleData), true);
 }

@@ -9,7 +9,6 @@
 #include "engine/ProcessManager.h"
 #include "engine/Props.h"
 #include "graphics/GraphicsManager.h"
-#include "player/Player.h"
 
 namespace nameSceneManager
 {
@@ -68,8 +67,8 @@ void SceneManager::StartDialogue(const std::string& section)
         camera->followOffset.x = kDialogueFollowOffsetX;
     }
     dialogueHolds = true;
-    if (namePlayer::Player* player = gGameStateManager.player)
-        player->frozen = true;
+    if (const HeroHooks* hero = LevelHero())
+        hero->freeze();
     dialog.SelectSection(section);
     ShowCinematicBars(0);
     const DialogSection& chosen = dialog.sections[section];
@@ -153,11 +152,8 @@ void SceneManager::EndDialogue()
         if (IsPortrait(index))
             DropPortrait(portraits[index]);
     // The player moves again a second after the last confirm.
-    if (namePlayer::Player* player = gGameStateManager.player)
-    {
-        player->unfreezePending = true;
-        player->unfreezeDelay = kUnfreezeDelay;
-    }
+    if (const HeroHooks* hero = LevelHero())
+        hero->unfreezeAfter(kUnfreezeDelay);
     gGameStateManager.dialogueFinished = true;
 }
 

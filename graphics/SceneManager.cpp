@@ -3,7 +3,6 @@
 #include <cmath>
 #include <limits>
 
-#include "data/ParticleFile.h"
 #include "engine/AnimationObj.h"
 #include "engine/Camera.h"
 #include "engine/EventManager.h"
@@ -18,11 +17,9 @@
 #include "engine/SoundManager.h"
 #include "engine/TextureTypes.h"
 #include "engine/TimeManager.h"
+#include "graphics/EffectFile.h"
 #include "graphics/FontManager.h"
 #include "graphics/GraphicsManager.h"
-#include "player/Inventory.h"
-#include "player/Player.h"
-#include "player/PlayerData.h"
 
 namespace nameSceneManager
 {
@@ -96,6 +93,12 @@ SkillsScreenQuery& RegisteredSkillsScreenQuery()
     static SkillsScreenQuery isOpen = nullptr;
     return isOpen;
 }
+
+HeroHooks& RegisteredHero()
+{
+    static HeroHooks hooks;
+    return hooks;
+}
 }
 
 bool StateFadeOutranks(StateFadeCause later, StateFadeCause pending)
@@ -113,6 +116,17 @@ void RegisterPauseMenu(const PauseMenuHooks& hooks)
 void RegisterSkillsScreenQuery(SkillsScreenQuery isOpen)
 {
     RegisteredSkillsScreenQuery() = isOpen;
+}
+
+void RegisterHero(const HeroHooks& hooks)
+{
+    RegisteredHero() = hooks;
+}
+
+const HeroHooks* LevelHero()
+{
+    const HeroHooks& hooks = RegisteredHero();
+    return gGameStateManager.player != nullptr && hooks.position != nullptr ? &hooks : nullptr;
 }
 
 bool SceneManager::DialogueCovered() const
@@ -171,7 +185,7 @@ void SceneManager::MakePieces()
 
     ParticleSystem& particles = gGraphicsManager.particles;
     ParticleConfig config;
-    LoadParticleData(kLevelUpEffectFile, config);
+    ReadEffectFile(kLevelUpEffectFile, config);
     particles.templates[kLevelUpTemplate] = config;
     levelUpEmitter = particles.CreateEmitter(kLevelUpTemplate, kLevelUpTemplate, 0.0f, 0.0f, 0.0f, 20);
 
@@ -333,8 +347,8 @@ void SceneManager::FadeToBlack(float rate)
 
 void SceneManager::ShowAreaTitle(const std::string& name, unsigned colour)
 {
-    if (namePlayer::Player* player = gGameStateManager.player)
-        player->frozen = true;
+    if (const HeroHooks* hero = LevelHero())
+        hero->freeze();
     gProcessManager.AddTween(kTitleDim, kTitleDimSpeed, &fadeScreen->alpha, false, false);
     gGraphicsManager.blurOn = true;
     gGraphicsManager.blurLimit = kBlurLimit;
@@ -396,7 +410,8 @@ void SceneManager::AddFloatingText(const Vector3& position, const std::string& t
 
 void SceneManager::ShowLevelUp()
 {
-    if (!gGameStateManager.player)
+    const HeroHooks* hero = LevelHero();
+    if (!hero)
         return;
     levelUpShowing = true;
     Shake(kLevelUpShake);
@@ -408,7 +423,7 @@ void SceneManager::ShowLevelUp()
         const float angle = RandomRange(0.0f, kTwoPi);
         const Vector3 at(centre.x + kLevelUpOrbRadius * std::cos(angle),
                          centre.y + kLevelUpOrbRadius * std::sin(angle), centre.z);
-        gInventory.SpawnExpOrbs(&at, 0, 1, kLevelUpOrbSpeed);
+        hero->spawnShowOrb(at, kLevelUpOrbSpeed);
         levelUpEmitter->emitting = true;
         levelUpEmitter->Emit();
     }
@@ -446,8 +461,8 @@ void SceneManager::UpdateAreaTitle(float dt)
         gGraphicsManager.blurOn = false;
         gProcessManager.AddTween(0.0f, kTitleDimSpeed, &fadeScreen->alpha, false, false, loadingHiddenCallback,
                                  nullptr);
-        if (namePlayer::Player* player = gGameStateManager.player)
-            player->UnfreezeAfter(0.0f);
+        if (const HeroHooks* hero = LevelHero())
+            hero->unfreezeAfter(0.0f);
         // The press that ended the card is used up: the level, later in this frame, must not also
         // take it for the pause key.
         canPause = !skip;
@@ -464,14 +479,15 @@ void SceneManager::Update()
     KeepStateFadeRunning();
     PlaceCinematicBands();
     const float dt = gTimeManager.GetDeltaTime();
-    const namePlayer::Player* player = gGameStateManager.player;
-    if (player)
+    const HeroHooks* hero = LevelHero();
+    const Vector3* heroPosition = hero ? &hero->position() : nullptr;
+    if (heroPosition)
     {
-        const Vector3 above(player->position.x, player->position.y + kLevelUpHeight, player->position.z);
+        const Vector3 above(heroPosition->x, heroPosition->y + kLevelUpHeight, heroPosition->z);
         levelUpSprite->GetPosition()->Copy(above);
         levelUpEmitter->position = above;
         reminder.text.visible = true;
-        reminderOn = gPlayerData.SkillPoints > 0 && !dialogueActive;
+        reminderOn = hero->hasSkillPoints() && !dialogueActive;
     }
     else
     {
@@ -481,7 +497,7 @@ void SceneManager::Update()
     reminder.Update(dt, reminderOn);
     UpdateLevelUp(dt);
     floating.Update(dt);
-    banner.Update(dt, player ? &player->position : nullptr);
+    banner.Update(dt, heroPosition);
     UpdateAreaTitle(dt);
 }
 }

@@ -68,6 +68,25 @@ struct PauseMenuHooks
 // Safe from static initialisers. Without a registration the game runs without a pause menu.
 void RegisterPauseMenu(const PauseMenuHooks& hooks);
 
+// What the presentation asks of the level's hero: the area title and the dialogue hold it still, the
+// level-up display and the banner stand above it, the skill-point reminder shows while it has points
+// to spend, the level-up's orbs fly to it. The hero sits above this layer, so its folder registers
+// these (player/HeroOnScreen.cpp); they are called only while the level has a hero.
+struct HeroHooks
+{
+    const Vector3& (*position)() = nullptr;
+    void (*freeze)() = nullptr;
+    // 0: the hero moves again at once.
+    void (*unfreezeAfter)(float seconds) = nullptr;
+    bool (*hasSkillPoints)() = nullptr;
+    // An orb worth nothing at `at` that flies to the hero for the show alone.
+    void (*spawnShowOrb)(const Vector3& at, float speedFactor) = nullptr;
+};
+// Safe from static initialisers.
+void RegisterHero(const HeroHooks& hooks);
+// The registered hooks while the level has a hero (GameStateManager::player), otherwise null.
+const HeroHooks* LevelHero();
+
 // Whether the hero's skills screen shows, so the dialogue box ignores confirms under it. The player
 // sits above this layer and registers it; safe from static initialisers. Unregistered, it never shows.
 using SkillsScreenQuery = bool (*)();
