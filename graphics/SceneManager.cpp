@@ -146,6 +146,12 @@ void SceneManager::MakePauseMenu()
     isPauseMenuOpen = [this] { return pauseMenu && RegisteredPauseMenu().isOpen(*pauseMenu); };
 }
 
+void SceneManager::TogglePauseMenu()
+{
+    if (pauseMenu)
+        RegisteredPauseMenu().toggle(*pauseMenu);
+}
+
 void SceneManager::DestroyPauseMenu()
 {
     if (!pauseMenu)

@@ -61,6 +61,8 @@ struct PauseMenuHooks
     namePauseMenu::PauseMenu* (*create)() = nullptr;
     void (*init)(namePauseMenu::PauseMenu& menu) = nullptr;
     bool (*isOpen)(const namePauseMenu::PauseMenu& menu) = nullptr;
+    // The level's pause key: opens or closes the menu (it may refuse, as PauseMenu::Toggle says).
+    void (*toggle)(namePauseMenu::PauseMenu& menu) = nullptr;
     // At a change of state: the menu closes at once and lets the world go.
     void (*shut)(namePauseMenu::PauseMenu& menu) = nullptr;
     void (*destroy)(namePauseMenu::PauseMenu* menu) = nullptr;
@@ -123,6 +125,8 @@ public:
     // Brings the master volume back up to its setting at rate per second, unless it is muted.
     void RestoreMasterVolume(float rate);
     void ShowAreaTitle(const std::string& name, unsigned colour);
+    // Opens or closes the pause menu; nothing without one.
+    void TogglePauseMenu();
     // Mode 1 only brings the bars in; any other mode opens the dialogue box once they are in.
     void ShowCinematicBars(int mode);
     void HideCinematicBars();
@@ -149,7 +153,8 @@ public:
 
     // Levels open the pause menu only while this is set: not while a title card runs.
     bool canPause = true;
-    // Made by the menus' registered hooks at start-up; null when none are registered. Levels toggle it.
+    // Made by the menus' registered hooks at start-up; null when none are registered. Levels toggle it
+    // with TogglePauseMenu.
     namePauseMenu::PauseMenu* pauseMenu = nullptr;
     // Whether the pause menu holds the world (it shows, or its QUIT fades to the title), so the
     // dialogue box ignores confirms and the train's finale waits; set with the menu.

@@ -15,7 +15,6 @@
 #include "engine/Props.h"
 #include "graphics/GraphicsManager.h"
 #include "graphics/SceneManager.h"
-#include "menus/PauseMenu.h"
 #include "player/Player.h"
 #include "player/PlayerData.h"
 
@@ -162,8 +161,8 @@ void MovePlainParallax()
 void TogglePauseOnKey()
 {
     const bool pressed = gInputManager.IsKeyTriggered(KEY_ESCAPE) || gInputManager.IsPadTriggered(PAD_START);
-    if (pressed && gSceneManager.canPause && gSceneManager.pauseMenu != nullptr)
-        gSceneManager.pauseMenu->Toggle();
+    if (pressed && gSceneManager.canPause)
+        gSceneManager.TogglePauseMenu();
 }
 
 void UpdateLevel()

@@ -160,6 +160,11 @@ bool IsPauseMenuOpen(const PauseMenu& menu)
     return menu.holdingWorld;
 }
 
+void TogglePauseMenu(PauseMenu& menu)
+{
+    menu.Toggle();
+}
+
 void ShutPauseMenu(PauseMenu& menu)
 {
     menu.ShutForStateChange();
@@ -175,6 +180,7 @@ const bool kRegistered = [] {
     hooks.create = CreatePauseMenu;
     hooks.init = InitPauseMenu;
     hooks.isOpen = IsPauseMenuOpen;
+    hooks.toggle = TogglePauseMenu;
     hooks.shut = ShutPauseMenu;
     hooks.destroy = DestroyPauseMenu;
     nameSceneManager::RegisterPauseMenu(hooks);
