@@ -148,7 +148,8 @@ bool GraphicsManager::CreateRenderTargets()
     return platform::CreateRenderTarget(sceneTarget, width, height) &&
            platform::CreateRenderTarget(objectMaskTarget, width, height) &&
            platform::CreateRenderTarget(emitterMaskTarget, width, height) &&
-           platform::CreateRenderTarget(refractTarget, width, height);
+           platform::CreateRenderTarget(refractTarget, width, height) &&
+           platform::CreateRenderTarget(blurTarget, width, height);
 }
 
 void GraphicsManager::ReleaseRenderTargets()
@@ -157,6 +158,8 @@ void GraphicsManager::ReleaseRenderTargets()
     platform::ReleaseRenderTarget(objectMaskTarget);
     platform::ReleaseRenderTarget(emitterMaskTarget);
     platform::ReleaseRenderTarget(refractTarget);
+    platform::ReleaseRenderTarget(blurTarget);
+    blurKept = false;
 }
 
 bool GraphicsManager::CreateShaders(std::string& log)
@@ -242,6 +245,8 @@ ResourceManager::TextureEntry* GraphicsManager::LoadTexture(const std::string& p
 
 ResourceManager::TextureEntry* GraphicsManager::CreateTexture(const std::string& path, const platform::Image& image)
 {
+    // A texture made or dropped may change what a type shows, which the kept blur cannot see.
+    blurKept = false;
     auto* entry = new ResourceManager::TextureEntry;
     entry->path = path;
     entry->texture = platform::CreateTexture(image);
@@ -257,6 +262,7 @@ void GraphicsManager::ReleaseTexture(ResourceManager::TextureEntry* entry)
 {
     if (!entry)
         return;
+    blurKept = false;
     platform::DeleteTexture(entry->texture);
     delete entry;
 }

@@ -1,6 +1,6 @@
 // GraphicsManager: engine manager (SubsystemId 4), one global object, gGraphicsManager.
-// Owns the OpenGL device on the game window, the four screen-size render targets of the post passes
-// (scene, object mask, emitter mask, refract), the shaders, the projection and view, and the camera.
+// Owns the OpenGL device on the game window, the five screen-size render targets of the post passes
+// (scene, object mask, emitter mask, refract, blur), the shaders, the projection and view, and the camera.
 // StartUp (fourth in the start order) makes the window and the device; Update (after the scene and
 // font managers) eases the blur, updates the camera and computes the view radius culling uses. Each
 // frame the game's renderer (game/GameRenderer.cpp) calls CheckDevice, BeginScene,
@@ -47,6 +47,20 @@ constexpr int kInitialRunLayer = 31;
 void ColourOf(uint32_t colour, float out[3]);
 // The opacity a particle or glyph is drawn with: a full 1 reaches the screen at 225/255.
 float ParticleAndTextAlpha(float opacity);
+
+// The pixel offsets the blur's five taps read along each axis at a rate, the same for every pixel
+// unless a tap lands within a rounding error of a pixel's edge (exact is then false: which pixel it
+// reads may differ from one pixel to the next).
+struct BlurTaps
+{
+    int offsets[5] = {0, 0, 0, 0, 0};
+    bool exact = true;
+
+    bool Identity() const;
+    int Reach() const;
+    bool operator==(const BlurTaps& other) const;
+};
+BlurTaps BlurTapsFor(float rate);
 
 // Squared distance from the view's centre line to a screen corner on z = 0, for an eye `zoom` units away.
 float ViewRadiusSq(float zoom);
@@ -130,6 +144,9 @@ public:
     platform::RenderTarget objectMaskTarget;
     platform::RenderTarget emitterMaskTarget;
     platform::RenderTarget refractTarget;
+    // The last blurred picture: while the blur holds and the world draws the same quads, only what
+    // changed is blurred again.
+    platform::RenderTarget blurTarget;
     bool blurOn = false;
     float blurRate = 0.0f;  // the blur shader's strength
     float blurLimit = 0.0f; // ceiling of blurRate while blurOn
@@ -164,6 +181,13 @@ private:
     platform::PixelRect DrawMask(platform::RenderTarget& mask, platform::PixelRect& used, bool objects);
     void Refract(const platform::RenderTarget& mask, float scaleRange, const platform::PixelRect& rect);
     void StartDebugBlur();
+    // The blur pass into the blur target, over the pixels whose blur reads changed ones, and from
+    // there into the back buffer.
+    void Blur(float rate, const BlurTaps& taps, const platform::PixelRect& changed);
+    // Pixels a recorded quad may cover on screen.
+    platform::PixelRect ScreenRect(const SceneQuad& scene) const;
+    // Pixels where this frame's world quads may differ from the last frame's.
+    platform::PixelRect ChangedWorldRect() const;
 
     bool deviceReady = false;
     platform::ShaderProgram normalShader;
@@ -177,6 +201,13 @@ private:
     std::vector<platform::QuadInstance> pendingQuads;
     platform::Image* frameCapture = nullptr;
     std::vector<SceneQuad>* sceneQuads = nullptr;
+    // The world layers' quads of this frame and the last, while a blur runs; whether blurTarget holds
+    // the blur of the last frame's world at lastBlurRate.
+    std::vector<SceneQuad> worldQuads;
+    std::vector<SceneQuad> lastWorldQuads;
+    bool drawingWorld = false;
+    bool blurKept = false;
+    BlurTaps lastBlurTaps;
     int sceneTextureType = 0;
     bool sceneAdditive = false;
     // While a mask is drawn, the pixels its quads cover; and what each mask holds from its last use.

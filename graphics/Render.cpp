@@ -52,6 +52,17 @@ Matrix PostQuadWorld()
     return world;
 }
 
+bool SameQuad(const SceneQuad& a, const SceneQuad& b)
+{
+    const platform::QuadInstance& p = a.quad;
+    const platform::QuadInstance& q = b.quad;
+    return a.textureType == b.textureType && a.additive == b.additive &&
+           std::equal(p.world, p.world + 4, q.world) && std::equal(p.placement, p.placement + 4, q.placement) &&
+           std::equal(p.texTransform, p.texTransform + 4, q.texTransform) &&
+           std::equal(p.texOffset, p.texOffset + 2, q.texOffset) && std::equal(p.colour, p.colour + 4, q.colour) &&
+           std::equal(a.viewProjection.m, a.viewProjection.m + 16, b.viewProjection.m);
+}
+
 platform::QuadInstance MakeQuadInstance(const Matrix& world, const Matrix& texTransform, const float colour[3],
                                         float alpha)
 {
@@ -78,6 +89,38 @@ platform::QuadInstance MakeQuadInstance(const Matrix& world, const Matrix& texTr
     quad.colour[3] = 0;
     return quad;
 }
+}
+
+BlurTaps BlurTapsFor(float rate)
+{
+    // A pixel's centre lies half a pixel into it, and tap i reads (i - 2) * rate pixels away; the
+    // texture coordinates carry rounding errors of a thousandth of a pixel or so.
+    constexpr double kEdgeMargin = 1.0 / 256.0;
+    BlurTaps taps;
+    for (int i = 0; i < 5; ++i)
+    {
+        const double at = 0.5 + (i - 2) * static_cast<double>(rate);
+        taps.offsets[i] = static_cast<int>(std::floor(at));
+        const double intoPixel = at - std::floor(at);
+        if (intoPixel < kEdgeMargin || intoPixel > 1.0 - kEdgeMargin)
+            taps.exact = false;
+    }
+    return taps;
+}
+
+bool BlurTaps::Identity() const
+{
+    return exact && std::all_of(offsets, offsets + 5, [](int offset) { return offset == 0; });
+}
+
+int BlurTaps::Reach() const
+{
+    return std::max(-offsets[0], offsets[4]) + (exact ? 0 : 1);
+}
+
+bool BlurTaps::operator==(const BlurTaps& other) const
+{
+    return exact && other.exact && std::equal(offsets, offsets + 5, other.offsets);
 }
 
 void ColourOf(uint32_t colour, float out[3])
@@ -110,14 +153,17 @@ void GraphicsManager::AddQuad(const Matrix& world, const Matrix& texTransform, c
 void GraphicsManager::AddSceneQuad(const Matrix& world, const Matrix& texTransform, const float colour[3],
                                    float alpha)
 {
-    if (sceneQuads && !maskBounds)
+    if (!maskBounds && (sceneQuads || drawingWorld))
     {
         SceneQuad recorded;
         recorded.quad = MakeQuadInstance(world, texTransform, colour, alpha);
         recorded.viewProjection = viewProjection;
         recorded.textureType = sceneTextureType;
         recorded.additive = sceneAdditive;
-        sceneQuads->push_back(recorded);
+        if (sceneQuads)
+            sceneQuads->push_back(recorded);
+        if (drawingWorld)
+            worldQuads.push_back(recorded);
     }
     AddQuad(world, texTransform, colour, alpha);
 }
@@ -155,6 +201,21 @@ platform::PixelRect GraphicsManager::QuadPixelRect(const Matrix& worldViewProj) 
     return rect;
 }
 
+platform::PixelRect GraphicsManager::ScreenRect(const SceneQuad& scene) const
+{
+    Matrix world;
+    world.At(0, 0) = scene.quad.world[0];
+    world.At(0, 1) = scene.quad.world[1];
+    world.At(1, 0) = scene.quad.world[2];
+    world.At(1, 1) = scene.quad.world[3];
+    world.At(3, 0) = scene.quad.placement[0];
+    world.At(3, 1) = scene.quad.placement[1];
+    world.At(3, 2) = scene.quad.placement[2];
+    Matrix worldViewProj;
+    MultiplyMatrix(worldViewProj, world, scene.viewProjection);
+    return QuadPixelRect(worldViewProj);
+}
+
 void GraphicsManager::FlushQuads(const platform::ShaderProgram& program)
 {
     if (pendingQuads.empty())
@@ -176,6 +237,9 @@ void GraphicsManager::BeginScene()
     platform::BindRenderTarget(nullptr, static_cast<int>(screenSize.x), static_cast<int>(screenSize.y));
     platform::ClearRenderTarget(0.0f, 0.0f, 0.0f, 1.0f);
     platform::SetBlendNormal();
+    // Only a blurred frame compares its world with the last one's.
+    drawingWorld = blurRate > 0.0f;
+    worldQuads.clear();
 }
 
 void GraphicsManager::DrawObjectRun(ObjectListIterator first, ObjectListIterator last, bool maskPass)
@@ -315,12 +379,58 @@ void GraphicsManager::Refract(const platform::RenderTarget& mask, float scaleRan
     platform::CopyPixels(&refractTarget, &sceneTarget, rect, width, height);
 }
 
+platform::PixelRect GraphicsManager::ChangedWorldRect() const
+{
+    // Quads are compared in draw order; past the first one added or dropped every later pair differs,
+    // which only costs blurring more than needed.
+    platform::PixelRect changed;
+    const size_t common = std::min(worldQuads.size(), lastWorldQuads.size());
+    for (size_t i = 0; i < common; ++i)
+    {
+        if (SameQuad(worldQuads[i], lastWorldQuads[i]))
+            continue;
+        changed.Include(ScreenRect(worldQuads[i]));
+        changed.Include(ScreenRect(lastWorldQuads[i]));
+    }
+    for (size_t i = common; i < worldQuads.size(); ++i)
+        changed.Include(ScreenRect(worldQuads[i]));
+    for (size_t i = common; i < lastWorldQuads.size(); ++i)
+        changed.Include(ScreenRect(lastWorldQuads[i]));
+    return changed;
+}
+
+void GraphicsManager::Blur(float rate, const BlurTaps& taps, const platform::PixelRect& changed)
+{
+    const int width = static_cast<int>(screenSize.x);
+    const int height = static_cast<int>(screenSize.y);
+    const int reach = taps.Reach();
+    platform::PixelRect redo = changed;
+    if (!redo.Empty())
+    {
+        redo.x0 = std::max(0, redo.x0 - reach);
+        redo.y0 = std::max(0, redo.y0 - reach);
+        redo.x1 = std::min(width, redo.x1 + reach);
+        redo.y1 = std::min(height, redo.y1 + reach);
+        platform::BindRenderTarget(&blurTarget, width, height);
+        platform::SetScissor(redo);
+        platform::BindTexture(0, sceneTarget.texture, platform::SamplerFilter::Nearest);
+        platform::BindTexture(1, 0, platform::SamplerFilter::Nearest);
+        platform::UseShaderProgram(blurShader);
+        platform::SetUniformFloat(blurRateLocation, rate);
+        DrawPostQuad(blurShader);
+        platform::ClearScissor();
+        platform::BindTexture(0, 0, platform::SamplerFilter::Nearest);
+    }
+    platform::CopyPixels(&blurTarget, nullptr, platform::PixelRect{0, 0, width, height}, width, height);
+}
+
 void GraphicsManager::RenderFrame()
 {
     const int width = static_cast<int>(screenSize.x);
     const int height = static_cast<int>(screenSize.y);
     FlushEmitters(LAYER_TYPE::FIRST_SCREEN_FIXED);
     FlushText(LAYER_TYPE::FIRST_SCREEN_FIXED);
+    drawingWorld = false;
 
     const platform::PixelRect objectRect = DrawMask(objectMaskTarget, objectMaskUsed, true);
     objectMaskList.clear();
@@ -333,9 +443,20 @@ void GraphicsManager::RenderFrame()
     const platform::PixelRect screen{0, 0, width, height};
     platform::PixelRect refracted = objectRect;
     refracted.Include(emitterRect);
-    if (blurThisFrame > 0.0f)
+    // A blur reads the same pixels for a whole range of rates; one whose taps all read the pixel
+    // itself leaves the picture as it is. Where the taps hold and the world drew what it drew last
+    // frame, the scene target still holds that scene and the blur target its blur: only the changed
+    // pixels are copied and blurred again. The tweak bars draw into the scene unseen by the
+    // comparison, and a refraction changes pixels no quad names, so either changes the whole screen.
+    const BlurTaps taps = BlurTapsFor(blurThisFrame);
+    const bool blurring = blurThisFrame > 0.0f && !taps.Identity();
+    platform::PixelRect changed = screen;
+    if (blurring)
     {
-        platform::CopyPixels(nullptr, &sceneTarget, screen, width, height);
+        if (blurKept && taps == lastBlurTaps && !tweakBarsActive && refracted.Empty())
+            changed = ChangedWorldRect();
+        if (!changed.Empty())
+            platform::CopyPixels(nullptr, &sceneTarget, changed, width, height);
     }
     else if (!refracted.Empty())
     {
@@ -352,22 +473,20 @@ void GraphicsManager::RenderFrame()
         Refract(objectMaskTarget, kObjectRefractScale, objectRect);
     if (!emitterRect.Empty())
         Refract(emitterMaskTarget, kEmitterRefractScale, emitterRect);
-    if (blurThisFrame > 0.0f)
+    if (blurring)
     {
-        platform::BindRenderTarget(nullptr, width, height);
-        platform::BindTexture(0, sceneTarget.texture, platform::SamplerFilter::Nearest);
-        platform::BindTexture(1, 0, platform::SamplerFilter::Nearest);
-        platform::UseShaderProgram(blurShader);
-        platform::SetUniformFloat(blurRateLocation, blurThisFrame);
-        DrawPostQuad(blurShader);
-    }
-    else if (!refracted.Empty())
-    {
-        platform::CopyPixels(&sceneTarget, nullptr, refracted, width, height);
+        Blur(blurThisFrame, taps, changed);
+        blurKept = refracted.Empty();
+        lastBlurTaps = taps;
+        std::swap(worldQuads, lastWorldQuads);
     }
     else
     {
-        platform::BindRenderTarget(nullptr, width, height);
+        blurKept = false;
+        if (!refracted.Empty())
+            platform::CopyPixels(&sceneTarget, nullptr, refracted, width, height);
+        else
+            platform::BindRenderTarget(nullptr, width, height);
     }
     // A debug key: full blur from the next frame on, easing back out once blurOn is cleared.
     if (gInputManager.IsKeyTriggered(KEY_Y))

@@ -215,6 +215,20 @@ TEST_F(RenderGlTest, BlurSmoothsAnEdgeThatIsSharpWithoutIt)
     EXPECT_LT(sharpestStep(blurred), sharpestStep(sharp) / 2);
 }
 
+TEST_F(RenderGlTest, AKeptBlurRedoesWhatMovedAndShowsWhatAFreshBlurShows)
+{
+    gGraphicsManager.blurRate = 1.6f;
+    const platform::Image before = Frame(); // blurs the whole screen and keeps it
+    green->GetPosition()->x += 3.0f;
+    const platform::Image kept = Frame(); // only around the green square is blurred again
+    gGraphicsManager.blurRate = 0.0f;
+    Frame(); // nothing is kept past a frame without the blur
+    gGraphicsManager.blurRate = 1.6f;
+    const platform::Image fresh = Frame();
+    EXPECT_NE(kept.pixels, before.pixels) << "the move shows";
+    EXPECT_EQ(kept.pixels, fresh.pixels);
+}
+
 TEST_F(RenderGlTest, AResetReloadsEveryTextureAndDrawsTheSameFrame)
 {
     const platform::Image before = Frame();
