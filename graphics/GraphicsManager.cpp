@@ -159,7 +159,7 @@ void GraphicsManager::ReleaseRenderTargets()
     platform::ReleaseRenderTarget(emitterMaskTarget);
     platform::ReleaseRenderTarget(refractTarget);
     platform::ReleaseRenderTarget(blurTarget);
-    blurKept = false;
+    worldKept = false;
 }
 
 bool GraphicsManager::CreateShaders(std::string& log)
@@ -246,7 +246,7 @@ ResourceManager::TextureEntry* GraphicsManager::LoadTexture(const std::string& p
 ResourceManager::TextureEntry* GraphicsManager::CreateTexture(const std::string& path, const platform::Image& image)
 {
     // A texture made or dropped may change what a type shows, which the kept blur cannot see.
-    blurKept = false;
+    worldKept = false;
     auto* entry = new ResourceManager::TextureEntry;
     entry->path = path;
     entry->texture = platform::CreateTexture(image);
@@ -262,7 +262,7 @@ void GraphicsManager::ReleaseTexture(ResourceManager::TextureEntry* entry)
 {
     if (!entry)
         return;
-    blurKept = false;
+    worldKept = false;
     platform::DeleteTexture(entry->texture);
     delete entry;
 }

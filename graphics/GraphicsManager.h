@@ -181,9 +181,11 @@ private:
     platform::PixelRect DrawMask(platform::RenderTarget& mask, platform::PixelRect& used, bool objects);
     void Refract(const platform::RenderTarget& mask, float scaleRange, const platform::PixelRect& rect);
     void StartDebugBlur();
-    // The blur pass into the blur target, over the pixels whose blur reads changed ones, and from
-    // there into the back buffer.
-    void Blur(float rate, const BlurTaps& taps, const platform::PixelRect& changed);
+    // The blur of the scene target into the back buffer, given the pixels that changed since the
+    // last frame: where most did, straight there; else into the blur target over the pixels whose
+    // blur reads changed ones, and from there into the back buffer.
+    void Blur(const platform::PixelRect& changed);
+    void BlurPass(const platform::RenderTarget* into, const platform::PixelRect& rect);
     // Pixels a recorded quad may cover on screen.
     platform::PixelRect ScreenRect(const SceneQuad& scene) const;
     // Pixels where this frame's world quads may differ from the last frame's.
@@ -201,11 +203,18 @@ private:
     std::vector<platform::QuadInstance> pendingQuads;
     platform::Image* frameCapture = nullptr;
     std::vector<SceneQuad>* sceneQuads = nullptr;
-    // The world layers' quads of this frame and the last, while a blur runs; whether blurTarget holds
-    // the blur of the last frame's world at lastBlurRate.
+    // This frame's blur, fixed when the scene begins: a blurred frame draws its world straight into
+    // the scene target, which the blur reads.
+    bool sceneBlurred = false;
+    float sceneBlurRate = 0.0f;
+    BlurTaps sceneBlurTaps;
+    // The world layers' quads of this frame and the last, while a blur runs; whether lastWorldQuads
+    // hold the last frame's world, blurred with lastBlurTaps and not refracted, and whether blurTarget
+    // holds its blur.
     std::vector<SceneQuad> worldQuads;
     std::vector<SceneQuad> lastWorldQuads;
     bool drawingWorld = false;
+    bool worldKept = false;
     bool blurKept = false;
     BlurTaps lastBlurTaps;
     int sceneTextureType = 0;

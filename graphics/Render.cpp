@@ -232,13 +232,19 @@ void GraphicsManager::FlushQuads(const platform::ShaderProgram& program)
 void GraphicsManager::BeginScene()
 {
     lastRunLayer = kNoRunYet;
-    // The world layers go straight into the back buffer; the post passes copy the scene out only
-    // when a frame refracts or blurs, so a plain frame costs no full-screen pass at all.
-    platform::BindRenderTarget(nullptr, static_cast<int>(screenSize.x), static_cast<int>(screenSize.y));
+    // A blur reads the same pixels for a whole range of rates; one whose taps all read the pixel
+    // itself leaves the picture as it is. The blur strength is this frame's, before the keys.
+    sceneBlurRate = blurRate;
+    sceneBlurTaps = BlurTapsFor(sceneBlurRate);
+    sceneBlurred = sceneBlurRate > 0.0f && !sceneBlurTaps.Identity();
+    // The world layers go straight into the back buffer, or into the scene target the blur reads;
+    // the refraction copies out only what it reads, so a plain frame costs no full-screen pass.
+    platform::BindRenderTarget(sceneBlurred ? &sceneTarget : nullptr, static_cast<int>(screenSize.x),
+                               static_cast<int>(screenSize.y));
     platform::ClearRenderTarget(0.0f, 0.0f, 0.0f, 1.0f);
     platform::SetBlendNormal();
     // Only a blurred frame compares its world with the last one's.
-    drawingWorld = blurRate > 0.0f;
+    drawingWorld = sceneBlurred;
     worldQuads.clear();
 }
 
@@ -399,29 +405,52 @@ platform::PixelRect GraphicsManager::ChangedWorldRect() const
     return changed;
 }
 
-void GraphicsManager::Blur(float rate, const BlurTaps& taps, const platform::PixelRect& changed)
+void GraphicsManager::BlurPass(const platform::RenderTarget* into, const platform::PixelRect& rect)
 {
     const int width = static_cast<int>(screenSize.x);
     const int height = static_cast<int>(screenSize.y);
-    const int reach = taps.Reach();
+    platform::BindRenderTarget(into, width, height);
+    platform::SetScissor(rect);
+    platform::BindTexture(0, sceneTarget.texture, platform::SamplerFilter::Nearest);
+    platform::BindTexture(1, 0, platform::SamplerFilter::Nearest);
+    platform::UseShaderProgram(blurShader);
+    platform::SetUniformFloat(blurRateLocation, sceneBlurRate);
+    DrawPostQuad(blurShader);
+    platform::ClearScissor();
+    platform::BindTexture(0, 0, platform::SamplerFilter::Nearest);
+}
+
+void GraphicsManager::Blur(const platform::PixelRect& changed)
+{
+    const int width = static_cast<int>(screenSize.x);
+    const int height = static_cast<int>(screenSize.y);
+    const platform::PixelRect screen{0, 0, width, height};
+    // Past three quarters of the screen, keeping the blur costs more than it saves.
+    const long changedArea = changed.Empty() ? 0L : static_cast<long>(changed.x1 - changed.x0) * (changed.y1 - changed.y0);
+    if (changedArea * 4 > 3L * width * height)
+    {
+        BlurPass(nullptr, screen);
+        blurKept = false;
+        return;
+    }
+    // A blurred pixel reads the scene as far as the taps reach.
+    const int reach = sceneBlurTaps.Reach();
     platform::PixelRect redo = changed;
-    if (!redo.Empty())
+    if (!blurKept)
+    {
+        redo = screen;
+    }
+    else if (!redo.Empty())
     {
         redo.x0 = std::max(0, redo.x0 - reach);
         redo.y0 = std::max(0, redo.y0 - reach);
         redo.x1 = std::min(width, redo.x1 + reach);
         redo.y1 = std::min(height, redo.y1 + reach);
-        platform::BindRenderTarget(&blurTarget, width, height);
-        platform::SetScissor(redo);
-        platform::BindTexture(0, sceneTarget.texture, platform::SamplerFilter::Nearest);
-        platform::BindTexture(1, 0, platform::SamplerFilter::Nearest);
-        platform::UseShaderProgram(blurShader);
-        platform::SetUniformFloat(blurRateLocation, rate);
-        DrawPostQuad(blurShader);
-        platform::ClearScissor();
-        platform::BindTexture(0, 0, platform::SamplerFilter::Nearest);
     }
-    platform::CopyPixels(&blurTarget, nullptr, platform::PixelRect{0, 0, width, height}, width, height);
+    if (!redo.Empty())
+        BlurPass(&blurTarget, redo);
+    platform::CopyPixels(&blurTarget, nullptr, screen, width, height);
+    blurKept = true;
 }
 
 void GraphicsManager::RenderFrame()
@@ -438,27 +467,17 @@ void GraphicsManager::RenderFrame()
     emitterMaskList.clear();
 
     // The scene is refracted through the object mask, then through the emitter mask, and blurred; a
-    // pass that would change nothing is left out. The blur strength is this frame's, before the keys.
-    const float blurThisFrame = blurRate;
+    // pass that would change nothing is left out.
     const platform::PixelRect screen{0, 0, width, height};
     platform::PixelRect refracted = objectRect;
     refracted.Include(emitterRect);
-    // A blur reads the same pixels for a whole range of rates; one whose taps all read the pixel
-    // itself leaves the picture as it is. Where the taps hold and the world drew what it drew last
-    // frame, the scene target still holds that scene and the blur target its blur: only the changed
-    // pixels are copied and blurred again. The tweak bars draw into the scene unseen by the
-    // comparison, and a refraction changes pixels no quad names, so either changes the whole screen.
-    const BlurTaps taps = BlurTapsFor(blurThisFrame);
-    const bool blurring = blurThisFrame > 0.0f && !taps.Identity();
+    // Where the taps hold and the world drew what it drew last frame, the last blur still holds but
+    // where it changed. The tweak bars draw into the scene unseen by the comparison, and a
+    // refraction changes pixels no quad names, so either changes the whole screen.
     platform::PixelRect changed = screen;
-    if (blurring)
-    {
-        if (blurKept && taps == lastBlurTaps && !tweakBarsActive && refracted.Empty())
-            changed = ChangedWorldRect();
-        if (!changed.Empty())
-            platform::CopyPixels(nullptr, &sceneTarget, changed, width, height);
-    }
-    else if (!refracted.Empty())
+    if (sceneBlurred && worldKept && sceneBlurTaps == lastBlurTaps && !tweakBarsActive && refracted.Empty())
+        changed = ChangedWorldRect();
+    if (!sceneBlurred && !refracted.Empty())
     {
         // The refraction reads the scene no further from its rectangle than the strongest push.
         const float reach = 0.5f * std::max(kObjectRefractScale, kEmitterRefractScale) * kRefractPushPerUnit;
@@ -473,16 +492,16 @@ void GraphicsManager::RenderFrame()
         Refract(objectMaskTarget, kObjectRefractScale, objectRect);
     if (!emitterRect.Empty())
         Refract(emitterMaskTarget, kEmitterRefractScale, emitterRect);
-    if (blurring)
+    if (sceneBlurred)
     {
-        Blur(blurThisFrame, taps, changed);
-        blurKept = refracted.Empty();
-        lastBlurTaps = taps;
+        Blur(changed);
+        worldKept = refracted.Empty();
+        lastBlurTaps = sceneBlurTaps;
         std::swap(worldQuads, lastWorldQuads);
     }
     else
     {
-        blurKept = false;
+        worldKept = false;
         if (!refracted.Empty())
             platform::CopyPixels(&sceneTarget, nullptr, refracted, width, height);
         else
