@@ -254,6 +254,9 @@ ResourceManager::TextureEntry* GraphicsManager::CreateTexture(const std::string&
     {
         entry->width = image.width;
         entry->height = image.height;
+        entry->opaque = true;
+        for (size_t alpha = 3; alpha < image.pixels.size() && entry->opaque; alpha += 4)
+            entry->opaque = image.pixels[alpha] == 255;
     }
     return entry;
 }

@@ -186,6 +186,12 @@ private:
     // blur reads changed ones, and from there into the back buffer.
     void Blur(const platform::PixelRect& changed);
     void BlurPass(const platform::RenderTarget* into, const platform::PixelRect& rect);
+    // Finds the screen-fixed quads that cover whatever lies below them and the part of the screen they
+    // leave open; starts clipping to it.
+    void FindOpenRect();
+    // Whether an object's quad covers what lies below it whole: its texture has no transparency and
+    // its opacity is full.
+    bool Covers(const nameGameObj::GameObj& object) const;
     // Pixels a recorded quad may cover on screen.
     platform::PixelRect ScreenRect(const SceneQuad& scene) const;
     // Pixels where this frame's world quads may differ from the last frame's.
@@ -214,6 +220,12 @@ private:
     std::vector<SceneQuad> worldQuads;
     std::vector<SceneQuad> lastWorldQuads;
     bool drawingWorld = false;
+    // What the frame draws before the first covering screen-fixed quad (covers) is clipped to the
+    // part of the screen those quads leave open (the world, which the post passes read, a margin
+    // larger).
+    platform::PixelRect openRect;
+    const nameGameObj::GameObj* firstCover = nullptr;
+    bool clipping = false;
     bool worldKept = false;
     bool blurKept = false;
     BlurTaps lastBlurTaps;

@@ -246,6 +246,7 @@ void GraphicsManager::BeginScene()
     // Only a blurred frame compares its world with the last one's.
     drawingWorld = sceneBlurred;
     worldQuads.clear();
+    FindOpenRect();
 }
 
 void GraphicsManager::DrawObjectRun(ObjectListIterator first, ObjectListIterator last, bool maskPass)
@@ -263,6 +264,12 @@ void GraphicsManager::DrawObjectRun(ObjectListIterator first, ObjectListIterator
     }
     if (!maskPass && head->effectKind == 1)
         objectMaskList.push_back(*first);
+    // From the first covering run on, everything is drawn whole again.
+    if (!maskPass && clipping && !nameGameObjectManager::DrawsBefore(head, firstCover))
+    {
+        clipping = false;
+        platform::ClearScissor();
+    }
 
     // A type the store has never heard of draws nothing; one whose image failed draws untextured.
     const ResourceManager::TextureEntry* entry = gResourceManager.GetTextureEntry(head->textureType);
@@ -273,6 +280,8 @@ void GraphicsManager::DrawObjectRun(ObjectListIterator first, ObjectListIterator
     sceneTextureType = head->textureType;
     sceneAdditive = false;
 
+    // A run whose quads all cover what lies below them needs no blend.
+    bool covering = !maskPass && entry->texture && entry->opaque;
     for (auto entry = first; entry != last; ++entry)
     {
         const nameGameObj::GameObj* object = *entry;
@@ -280,6 +289,7 @@ void GraphicsManager::DrawObjectRun(ObjectListIterator first, ObjectListIterator
         {
             gAlpha = QuantisedAlpha(object->alpha);
             ColourOf(object->colour, gColor);
+            covering = covering && gAlpha >= 1.0f;
         }
         Matrix texTransform = object->textureMatrix;
         texTransform.At(2, 0) = texTransform.At(3, 0);
@@ -296,7 +306,11 @@ void GraphicsManager::DrawObjectRun(ObjectListIterator first, ObjectListIterator
             AddSceneQuad(object->world, texTransform, gColor, gAlpha);
         }
     }
+    if (covering)
+        platform::SetBlendOff();
     FlushQuads(normalShader);
+    if (covering)
+        platform::SetBlendNormal();
 }
 
 void GraphicsManager::DrawEffectList(ObjectListIterator first, ObjectListIterator last)
@@ -385,6 +399,75 @@ void GraphicsManager::Refract(const platform::RenderTarget& mask, float scaleRan
     platform::CopyPixels(&refractTarget, &sceneTarget, rect, width, height);
 }
 
+bool GraphicsManager::Covers(const nameGameObj::GameObj& object) const
+{
+    const ResourceManager::TextureEntry* entry = gResourceManager.GetTextureEntry(object.textureType);
+    return entry && entry->texture && entry->opaque && QuantisedAlpha(object.alpha) >= 1.0f;
+}
+
+void GraphicsManager::FindOpenRect()
+{
+    const int width = static_cast<int>(screenSize.x);
+    const int height = static_cast<int>(screenSize.y);
+    openRect = platform::PixelRect{0, 0, width, height};
+    firstCover = nullptr;
+    // Upright screen-fixed quads only, as cinematic bars and fades are: the pixels wholly inside one,
+    // a pixel short of its edges.
+    Matrix fixedViewProjection;
+    MultiplyMatrix(fixedViewProjection, MakeViewMatrix(0.0f, 0.0f, kScreenFixedDistance), projection);
+    for (const nameGameObj::GameObj* object : gGameObjectManager.DrawList)
+    {
+        if (!IsScreenFixed(object->layer) || object->world.At(0, 1) != 0.0f || object->world.At(1, 0) != 0.0f ||
+            !Covers(*object))
+            continue;
+        Matrix worldViewProj;
+        MultiplyMatrix(worldViewProj, object->world, fixedViewProjection);
+        const float w = worldViewProj.At(3, 3);
+        const float halfX = std::fabs(0.5f * worldViewProj.At(0, 0) / w);
+        const float halfY = std::fabs(0.5f * worldViewProj.At(1, 1) / w);
+        const float centreX = worldViewProj.At(3, 0) / w;
+        const float centreY = worldViewProj.At(3, 1) / w;
+        platform::PixelRect inside;
+        inside.x0 = static_cast<int>(std::ceil((centreX - halfX + 1.0f) * 0.5f * width)) + 1;
+        inside.x1 = static_cast<int>(std::floor((centreX + halfX + 1.0f) * 0.5f * width)) - 1;
+        inside.y0 = static_cast<int>(std::ceil((centreY - halfY + 1.0f) * 0.5f * height)) + 1;
+        inside.y1 = static_cast<int>(std::floor((centreY + halfY + 1.0f) * 0.5f * height)) - 1;
+        if (inside.Empty())
+            continue;
+        if (!firstCover)
+            firstCover = object;
+        // A cover that spans the open part one way takes its end off the other way.
+        const bool acrossX = inside.x0 <= openRect.x0 && inside.x1 >= openRect.x1;
+        const bool acrossY = inside.y0 <= openRect.y0 && inside.y1 >= openRect.y1;
+        if (acrossX && inside.y0 <= openRect.y0)
+            openRect.y0 = std::max(openRect.y0, inside.y1);
+        else if (acrossX && inside.y1 >= openRect.y1)
+            openRect.y1 = std::min(openRect.y1, inside.y0);
+        else if (acrossY && inside.x0 <= openRect.x0)
+            openRect.x0 = std::max(openRect.x0, inside.x1);
+        else if (acrossY && inside.x1 >= openRect.x1)
+            openRect.x1 = std::min(openRect.x1, inside.x0);
+    }
+    clipping = firstCover != nullptr;
+    if (!clipping)
+        return;
+    if (openRect.Empty())
+        openRect = platform::PixelRect();
+    // The world is drawn as far beyond the open part as the blur and the refraction read.
+    platform::PixelRect world;
+    if (!openRect.Empty())
+    {
+        world = openRect;
+        const int margin = BlurTapsFor(sceneBlurRate).Reach() + 1 +
+                           static_cast<int>(std::ceil(0.5f * kObjectRefractScale * kRefractPushPerUnit * width)) + 1;
+        world.x0 = std::max(0, world.x0 - margin);
+        world.y0 = std::max(0, world.y0 - margin);
+        world.x1 = std::min(width, world.x1 + margin);
+        world.y1 = std::min(height, world.y1 + margin);
+    }
+    platform::SetScissor(world);
+}
+
 platform::PixelRect GraphicsManager::ChangedWorldRect() const
 {
     // Quads are compared in draw order; past the first one added or dropped every later pair differs,
@@ -427,6 +510,16 @@ void GraphicsManager::Blur(const platform::PixelRect& changed)
     const platform::PixelRect screen{0, 0, width, height};
     // Past three quarters of the screen, keeping the blur costs more than it saves.
     const long changedArea = changed.Empty() ? 0L : static_cast<long>(changed.x1 - changed.x0) * (changed.y1 - changed.y0);
+    // Under covering quads only the open part is blurred, and nothing is kept.
+    if (clipping)
+    {
+        if (!openRect.Empty())
+            BlurPass(nullptr, openRect);
+        else
+            platform::BindRenderTarget(nullptr, width, height);
+        blurKept = false;
+        return;
+    }
     if (changedArea * 4 > 3L * width * height)
     {
         BlurPass(nullptr, screen);
@@ -460,6 +553,9 @@ void GraphicsManager::RenderFrame()
     FlushEmitters(LAYER_TYPE::FIRST_SCREEN_FIXED);
     FlushText(LAYER_TYPE::FIRST_SCREEN_FIXED);
     drawingWorld = false;
+    // The masks and passes set their own scissors.
+    if (clipping)
+        platform::ClearScissor();
 
     const platform::PixelRect objectRect = DrawMask(objectMaskTarget, objectMaskUsed, true);
     objectMaskList.clear();
@@ -507,6 +603,8 @@ void GraphicsManager::RenderFrame()
         else
             platform::BindRenderTarget(nullptr, width, height);
     }
+    if (clipping)
+        platform::SetScissor(openRect);
     // A debug key: full blur from the next frame on, easing back out once blurOn is cleared.
     if (gInputManager.IsKeyTriggered(KEY_Y))
         StartDebugBlur();
@@ -517,6 +615,11 @@ void GraphicsManager::RenderFrame()
     FlushEmitters(INT_MAX);
     FlushText(INT_MAX);
 
+    if (clipping)
+    {
+        clipping = false;
+        platform::ClearScissor();
+    }
     if (gInputManager.IsKeyTriggered(KEY_U))
         StartDebugBlur();
     if (frameCapture)

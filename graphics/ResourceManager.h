@@ -31,6 +31,7 @@ struct TextureEntry
     unsigned texture = 0;
     int width = 0; // pixels of the image it was made from
     int height = 0;
+    bool opaque = false; // every pixel of the image has full alpha
 };
 
 // The unit quad's buffers.

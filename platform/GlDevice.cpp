@@ -120,12 +120,19 @@ uint64_t StopCountingFragments()
 // scene stays opaque and a mask's alpha is the coverage drawn into it.
 void SetBlendNormal()
 {
+    glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
 void SetBlendAdditive()
 {
+    glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+}
+
+void SetBlendOff()
+{
+    glDisable(GL_BLEND);
 }
 
 void SetViewport(int width, int height)

@@ -30,6 +30,8 @@ uint64_t StopCountingFragments();
 
 void SetBlendNormal();
 void SetBlendAdditive();
+// Writes colours as they come, for quads that cover what lies below them whole.
+void SetBlendOff();
 void SetViewport(int width, int height);
 
 enum class SamplerFilter

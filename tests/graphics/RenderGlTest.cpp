@@ -229,6 +229,31 @@ TEST_F(RenderGlTest, AKeptBlurRedoesWhatMovedAndShowsWhatAFreshBlurShows)
     EXPECT_EQ(kept.pixels, fresh.pixels);
 }
 
+TEST_F(RenderGlTest, CoveringBarsLeaveTheRestOfTheBlurredFrameAsItWas)
+{
+    ASSERT_TRUE(gResourceManager.GetTextureEntry(kSquares)->opaque);
+    gGraphicsManager.blurRate = 1.6f;
+    const platform::Image open = Frame();
+    // Full-width opaque bars over the top and the bottom of the screen-fixed view (+-24.9 units).
+    Add(kSquares, 19, Vector3(0.0f, 20.0f, 0.0f), Vector3(90.0f, 10.0f, 0.0f));
+    Add(kSquares, 19, Vector3(0.0f, -20.0f, 0.0f), Vector3(90.0f, 10.0f, 0.0f));
+    const platform::Image barred = Frame();
+    SaveArtifact(barred, "render_barred.png");
+
+    int px = 0;
+    int barTop = 0;
+    int barBottom = 0;
+    ToPixel(0.0f, 15.0f, px, barTop);
+    ToPixel(0.0f, -15.0f, px, barBottom);
+    const Rgb bar = PixelAt(barred, px, barTop - 3);
+    EXPECT_GT(bar.r, 240);
+    EXPECT_LT(bar.g, 10);
+    const size_t rowBytes = static_cast<size_t>(kWidth) * 4;
+    for (int y = barTop + 1; y < barBottom - 1; ++y)
+        ASSERT_TRUE(std::equal(&open.pixels[y * rowBytes], &open.pixels[(y + 1) * rowBytes], &barred.pixels[y * rowBytes]))
+            << "row " << y;
+}
+
 TEST_F(RenderGlTest, AResetReloadsEveryTextureAndDrawsTheSameFrame)
 {
     const platform::Image before = Frame();
