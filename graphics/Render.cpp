@@ -411,6 +411,10 @@ void GraphicsManager::FindOpenRect()
     const int height = static_cast<int>(screenSize.y);
     openRect = platform::PixelRect{0, 0, width, height};
     firstCover = nullptr;
+    clipping = false;
+    // While the first start-up loads, the overlay is not drawn, so nothing covers the splash.
+    if (gResourceManager.firstStartUp)
+        return;
     // Upright screen-fixed quads only, as cinematic bars and fades are: the pixels wholly inside one,
     // a pixel short of its edges.
     Matrix fixedViewProjection;

@@ -254,6 +254,18 @@ TEST_F(RenderGlTest, CoveringBarsLeaveTheRestOfTheBlurredFrameAsItWas)
             << "row " << y;
 }
 
+TEST_F(RenderGlTest, WhileTheFirstStartUpLoadsACoverNotDrawnHidesNothing)
+{
+    Add(kSquares, 19, Vector3(), Vector3(90.0f, 60.0f, 0.0f));
+    gResourceManager.firstStartUp = true; // the overlay, cover and all, waits for the loader
+    const platform::Image loading = Frame();
+    gResourceManager.firstStartUp = false;
+    const Rgb red = WorldPixel(loading, -22.0f, 5.0f);
+    EXPECT_GT(red.r, 240);
+    EXPECT_LT(red.g, 10);
+    EXPECT_NEAR(WorldPixel(loading, 0.0f, -20.0f).b, 128, 2);
+}
+
 TEST_F(RenderGlTest, AResetReloadsEveryTextureAndDrawsTheSameFrame)
 {
     const platform::Image before = Frame();
