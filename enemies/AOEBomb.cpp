@@ -139,7 +139,7 @@ void FallAndBurn(Bullet& bomb)
 
 void SetUpAOEBomb(Bullet& bomb)
 {
-    CollMesh_AABB* flames = gCollisionManager.CreateCollMesh_AABB(&bomb, &bomb.velocity, Vector3(), kFlameHalfExtents);
+    CollMesh_AABB* flames = nameEnemyObj::CreateBoxFromHalfExtents(&bomb, &bomb.velocity, Vector3(), kFlameHalfExtents);
     AddTo_CollisionGroup(flames, COLLISION_GROUP::ENEMY_ATTACK, true);
     bomb.secondMesh = flames;
     bomb.BuildCommonTable(&Launch, &FallAndBurn);

@@ -271,11 +271,9 @@ void Enemy::RegisterMeshes()
 
 CollMesh_AABB* Enemy::CreateBodyBox(const Vector3& offset, const Vector3& halfExtents)
 {
-    // The collision manager measures boxes by their full width and height.
-    const Vector3 extents(2.0f * halfExtents.x, 2.0f * halfExtents.y, 2.0f * halfExtents.z);
     if (bodyBox)
         DestroyCollMesh(bodyBox);
-    bodyBox = gCollisionManager.CreateCollMesh_AABB(this, &velocity, offset, extents);
+    bodyBox = nameEnemyObj::CreateBoxFromHalfExtents(this, &velocity, offset, halfExtents);
     return bodyBox;
 }
 

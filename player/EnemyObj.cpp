@@ -1,6 +1,7 @@
 #include "player/EnemyObj.h"
 
 #include "data/ParticleFile.h"
+#include "engine/CollisionManager.h"
 #include "engine/TextureTypes.h"
 #include "graphics/Emitter.h"
 #include "graphics/GraphicsManager.h"
@@ -105,5 +106,12 @@ void EnemyObj::BurstHitSparks()
 void EnemyObj::ReleaseHitSparks()
 {
     ReleaseEmitter(hitSparks);
+}
+
+nameCollMesh::CollMesh_AABB* CreateBoxFromHalfExtents(nameBaseObject::BaseObj* owner, const Vector3* velocity,
+                                                     const Vector3& offset, const Vector3& halfExtents)
+{
+    const Vector3 extents(2.0f * halfExtents.x, 2.0f * halfExtents.y, 2.0f * halfExtents.z);
+    return gCollisionManager.CreateCollMesh_AABB(owner, velocity, offset, extents);
 }
 }

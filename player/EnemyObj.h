@@ -15,6 +15,10 @@ namespace nameBaseObject
 {
 class BaseObj;
 }
+namespace nameCollMesh
+{
+class CollMesh_AABB;
+}
 
 namespace nameEnemyObj
 {
@@ -55,4 +59,8 @@ void SwitchOff(Emitter* emitter);
 Emitter* CreateEmitterFromFile(nameBaseObject::BaseObj* attachedTo, const char* name, const char* file, unsigned ring);
 // Removes an owner's emitter from the particle system and nulls the owner's pointer; nothing for null.
 void ReleaseEmitter(Emitter*& emitter);
+// A box mesh of the owner given by half its width and height, as the actors' tables give them (the
+// collision manager measures boxes by their full size); in no group yet.
+nameCollMesh::CollMesh_AABB* CreateBoxFromHalfExtents(nameBaseObject::BaseObj* owner, const Vector3* velocity,
+                                                     const Vector3& offset, const Vector3& halfExtents);
 }

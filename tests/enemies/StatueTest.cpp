@@ -43,6 +43,31 @@ TEST_F(StatueTest, ItsBombBurnsTheFloorAndHurtsTheHeroStandingInTheFlames)
     EXPECT_TRUE(bomb->done);
 }
 
+// The floor burns 17 units either way of where the bomb came down.
+TEST_F(StatueTest, ItsFlamesReachAsFarAsTheBurningFloor)
+{
+    Enemy* statue = MakeShipped("Statue", 0.0f, kStatueY);
+    MakePlayer(Vector3(6.0f, kStandingY, 0.0f));
+    nameBullet::Bullet* bomb = Bomb(statue);
+    ASSERT_TRUE(RunEnemyUntil(statue, "AttackState", 60));
+    for (int i = 0; i < 600 && !bomb->workFlag; ++i)
+        Frame();
+    ASSERT_TRUE(bomb->workFlag);
+    const struct
+    {
+        float fromFire;
+        bool burns;
+    } cases[] = {{-12.0f, true}, {12.0f, true}, {25.0f, false}};
+    for (const auto& c : cases)
+    {
+        player->position.x = bomb->position.x + c.fromFire;
+        Frame();
+        const float before = PlayerHealth();
+        Frames(12);
+        EXPECT_EQ(PlayerHealth() < before, c.burns) << c.fromFire << " units from the fire";
+    }
+}
+
 // Over a rock block and no level line, the bomb falls on and goes out after five seconds, so the
 // Statue is armed again.
 TEST_F(StatueTest, OnlyTheLevelLinesCatchItsBomb)
