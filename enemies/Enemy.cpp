@@ -105,29 +105,35 @@ KindRules RulesForKind(const std::string& kindName)
     return rules;
 }
 
+EnemyLife::EnemyLife(const EnemyInfo& info)
+    : PushUpTimer(info.PushUpTimer),
+      HitUpCounter(info.HitUpCounter),
+      IsAttacking(info.IsAttacking),
+      IsPatroling(info.IsPatroling),
+      IsPlatformAhead(info.IsPlatformAhead),
+      IsHit(info.IsHit)
+{
+}
+
 Enemy::Enemy(const EnemyInfo& info)
     : BaseObj(info.Name, info.Position),
       GameObj(info.GameObjType, info.TextureType, info.LayerType, info.Scale, info.Rotation),
+      EnemyLife(info),
       Speed(info.Speed),
       LagTime(info.LagTime),
       ChaseSpeed(info.ChaseSpeed),
       Gravity(info.Gravity),
-      PushUpTimer(info.PushUpTimer),
       health(info.Health),
       maxHealth(info.Health),
       HitDamage(info.HitDamage),
       MoveDirection(info.MoveDirection),
-      HitUpCounter(info.HitUpCounter),
-      IsAttacking(info.IsAttacking),
       IsChasing(info.IsChasing),
-      IsPatroling(info.IsPatroling),
       IsOnPlatform(info.IsOnPlatform),
-      IsPlatformAhead(info.IsPlatformAhead),
-      IsHit(info.IsHit),
       ImpactOnPlayer(info.ImpactOnPlayer),
       spawnPosition(info.Position),
       CirclePos(info.CirclePos),
-      rules(RulesForKind(info.Name))
+      rules(RulesForKind(info.Name)),
+      lifeStart(info)
 {
     velocity = Vector3();
     groundCircle = MakeCircle(this, info.CirclePos, info.CircleRadius);
@@ -138,6 +144,7 @@ Enemy::Enemy(const EnemyInfo& info)
     stateMachine->SetName("EnemySM");
     if (EnemySetUp setUp = FindEnemyKind(name))
         setUp(*this);
+    lifeStart = *this;
     if (hitSparks)
         hitSparks->attachedObject = this;
 }
@@ -248,11 +255,10 @@ void Enemy::Respawn()
             if (emitter)
                 emitter->emitting = false;
         }
-        poisonCloudActive = false;
     }
+    static_cast<EnemyLife&>(*this) = lifeStart;
     health = maxHealth;
     dead = false;
-    IsHit = false;
     alpha = 1.0f;
     *GetPosition() = spawnPosition;
 }

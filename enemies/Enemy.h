@@ -74,7 +74,40 @@ struct KindRules
 };
 KindRules RulesForKind(const std::string& kindName);
 
-class Enemy : public nameMobileObj::MobileObj, public nameEnemyObj::EnemyObj, public nameGameObj::GameObj
+// What one life of an enemy changes: its clocks, counters and the flags its kind keeps. The values
+// the record and the kind's set-up leave are kept, and Respawn puts them back, so a revived enemy
+// starts clean (a Hono that blew itself up drops its loot again; a Jorogumo that had flinched six
+// times flinches again).
+struct EnemyLife
+{
+    explicit EnemyLife(const EnemyInfo& info);
+
+    float flinchDamage = 0.0f; // damage taken since the last flinch
+    float stateTimer = 0.0f;   // seconds in the current state
+    float kindTimer = 0.0f;    // a second clock some kinds use
+    float turnTimer = 0.0f;    // seconds since the chase last turned towards the player
+    float PushUpTimer;         // seconds still to wait in Idle before a chase may start
+    float blinkTimer = 0.0f;
+    int HitUpCounter;          // flinches so far
+    bool IsAttacking;          // the player is in reach
+    bool IsPatroling;
+    bool IsPlatformAhead;      // the patrol is over
+    bool IsHit;                // a hit arrived; in DamagedState the blink phase
+    bool jumped = false;       // a chase jump was made and no line touched since
+    bool withdrawn = false;    // in its shell: hits do nothing
+    bool noDrop = false;       // the next death drops neither soul nor EXP
+    bool gravityOn = true;     // ApplyFacing applies gravity
+    int attackChoice = 0;      // the current attack of kinds with several
+    bool poisonBurstPending = false; // the swollen body has still to burst
+    bool poisonCloudActive = false;  // the poison cloud hurts
+    bool closeRange = false;   // MiniGenbu: the hero was inside the detect circle when it withdrew
+    int bashCount = 0;         // blows left in the current series, the rest counted as one
+    bool hideFlag = false;     // wants to go back into the ground
+    bool sproutFlag = false;   // the player was seen while hidden
+};
+
+class Enemy : public nameMobileObj::MobileObj, public nameEnemyObj::EnemyObj, public nameGameObj::GameObj,
+              public EnemyLife
 {
 public:
     // Needs a registered set-up for the record's name (the factory checks that first).
@@ -92,7 +125,8 @@ public:
     bool CanBeKnockedBack() override { return knockable; }
     bool CanBePushed() override { return knockable; }
 
-    // Back to full health at the spawn position, visible; DeathState leaves by IsRevived next update.
+    // Back to full health at the spawn position, visible, with a fresh life (EnemyLife); DeathState
+    // leaves by IsRevived next update.
     void Respawn();
 
     // Kind helpers.
@@ -171,29 +205,17 @@ public:
     bool givesExp = true;      // death spawns EXP orbs
     float Speed;               // walking speed, units per second; the states rewrite it
     float LagTime;             // seconds since the ground circle last touched a line
-    float flinchDamage = 0.0f; // damage taken since the last flinch
     float flinchThreshold = 0.0f;
-    float stateTimer = 0.0f;   // seconds in the current state
-    float kindTimer = 0.0f;    // a second clock some kinds use
-    float turnTimer = 0.0f;    // seconds since the chase last turned towards the player
     float ChaseSpeed;          // carried from the record; the chase sets its own speed
     float Gravity;             // carried from the record; gravity is the object manager's
-    float PushUpTimer;         // seconds still to wait in Idle before a chase may start
-    float blinkTimer = 0.0f;
     float jumpSpeed = 0.0f;    // upward speed of the chase jump
     float health;
     float maxHealth;
     float HitDamage;
     float growthRate = 0.0f;   // scale per second of the playing effect objects
     int MoveDirection;         // +1 right, -1 left
-    int HitUpCounter;          // flinches so far
-    bool IsAttacking;          // the player is in reach
     bool IsChasing;            // counted in gChasingEnemyCount
-    bool IsPatroling;
     bool IsOnPlatform;         // stands on a line, or did less than 0.15 s ago
-    bool IsPlatformAhead;      // the patrol is over
-    bool IsHit;                // a hit arrived; in DamagedState the blink phase
-    bool jumped = false;       // a chase jump was made and no line touched since
     bool knockable = true;     // knock-back adds to the velocity
     bool dead = false;         // health fell below 1
     bool groundResponse = true;
@@ -211,16 +233,6 @@ public:
     std::vector<nameAnimationObj::AnimationObjClass*> effectObjects; // owned by the object manager
     StateManager::StateMachine<Enemy>* stateMachine = nullptr;       // "EnemySM"
     std::list<nameBullet::Bullet*> bullets;                          // owned by the object manager
-    bool withdrawn = false;    // in its shell: hits do nothing
-    bool noDrop = false;       // the next death drops neither soul nor EXP
-    bool gravityOn = true;     // ApplyFacing applies gravity
-    int attackChoice = 0;      // the current attack of kinds with several
-    bool poisonBurstPending = false; // the swollen body has still to burst
-    bool poisonCloudActive = false;  // the poison cloud hurts
-    bool closeRange = false;   // MiniGenbu: the hero was inside the detect circle when it withdrew
-    int bashCount = 0;         // blows left in the current series, the rest counted as one
-    bool hideFlag = false;     // wants to go back into the ground
-    bool sproutFlag = false;   // the player was seen while hidden
     KindRules rules;
 
 private:
@@ -229,6 +241,7 @@ private:
     static namePlayer::Player* PlayerBehind(const nameCollMesh::CollMesh_Base* contact);
 
     bool listed = false;
+    EnemyLife lifeStart; // as the record and the kind's set-up left it
 };
 
 // The first contact of the circle that belongs to the player (an object named "Vesker") and to the

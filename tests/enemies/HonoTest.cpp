@@ -5,6 +5,7 @@
 #include "engine/CollMesh.h"
 #include "engine/CollisionGroup.h"
 #include "engine/CollisionManager.h"
+#include "player/Inventory.h"
 #include "player/Player.h"
 #include "support/GroundEnemyWorld.h"
 
@@ -93,5 +94,30 @@ TEST_F(HonoTest, KilledDuringItsFuseItDropsItsLootAndDealsNoBlast)
     EXPECT_FALSE(hono->noDrop);
     EXPECT_EQ(gEnemyKillCount, 1);
     EXPECT_FLOAT_EQ(PlayerHealth(), before);
+}
+
+// Revived, a Hono that blew itself up floats again where it was placed and dies with its loot.
+TEST_F(HonoTest, RevivedAfterItsBlastItStartsANewLife)
+{
+    gPlayerData.expChart["Hono"] = 4;
+    namePlayer::Player* hero = MakePlayer(Vector3(8.0f, kStandingY, 0.0f));
+    Enemy* hono = MakeShipped("Hono", 0.0f, kHonoY);
+    ASSERT_TRUE(RunEnemyUntil(hono, "Death", 240));
+    ASSERT_TRUE(hono->noDrop);
+    hero->position.x = 200.0f;
+    Frames(120);
+
+    hono->Respawn();
+    ASSERT_TRUE(RunEnemyUntil(hono, "Idle", 5));
+    Frames(60);
+    EXPECT_NEAR(hono->position.y, kHonoY, 0.01f);
+    EXPECT_FALSE(hono->noDrop);
+    const int orbStart = gInventory.nextItem;
+    Hit(hono, 100.0f);
+    Frames(120);
+    EXPECT_EQ(StateOf(hono), "Death");
+    EXPECT_EQ(gEnemyKillCount, 1);
+    constexpr int kOrbs = nameInventory::Inventory::kOrbCount;
+    EXPECT_EQ((gInventory.nextItem - orbStart + kOrbs) % kOrbs, 4);
 }
 }

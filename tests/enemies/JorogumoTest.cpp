@@ -66,4 +66,31 @@ TEST_F(JorogumoTest, AfterSixFlinchesItTakesNoDamageOnTheGroundAndLeapsAway)
     ASSERT_TRUE(RunEnemyUntil(spider, "IdleState", 300));
     EXPECT_EQ(spider->HitUpCounter, 0);
 }
+
+// Killed by the blow that was its sixth flinch, a revived Jorogumo flinches and loses health again.
+TEST_F(JorogumoTest, RevivedItCountsItsFlinchesAfresh)
+{
+    Enemy* spider = MakeStanding("Jorogumo", 0.0f);
+    Frames(3);
+    for (int flinch = 1; flinch <= 5; ++flinch)
+    {
+        Hit(spider, 1.0f);
+        ASSERT_TRUE(RunEnemyUntil(spider, "DamagedState", 5));
+        ASSERT_TRUE(RunEnemyUntil(spider, "IdleState", 60)) << flinch;
+    }
+    Hit(spider, 1000.0f);
+    ASSERT_TRUE(RunEnemyUntil(spider, "DeathState", 10));
+    ASSERT_EQ(spider->HitUpCounter, 6);
+    Frames(120);
+
+    spider->Respawn();
+    ASSERT_TRUE(RunEnemyUntil(spider, "IdleState", 5));
+    Frames(30);
+    EXPECT_EQ(spider->HitUpCounter, 0);
+    const float health = spider->health;
+    Hit(spider, 1.0f);
+    EXPECT_FLOAT_EQ(spider->health, health - 1.0f);
+    ASSERT_TRUE(RunEnemyUntil(spider, "DamagedState", 5));
+    EXPECT_EQ(spider->HitUpCounter, 1);
+}
 }
