@@ -118,16 +118,12 @@ void HomingChaseExit(Bullet& b)
 {
     if (b.emitter)
         b.emitter->emitting = false;
+    // Only a flight ends in a burst: the pool's first wait, before any firing, shows nothing.
+    nameEnemyObj::BurstOnce(b.emitter2);
 }
 
 void HomingDeathEnter(Bullet& b)
 {
-    if (b.emitter2)
-    {
-        b.emitter2->emitting = true;
-        b.emitter2->Emit();
-        b.emitter2->emitting = false;
-    }
     b.alpha = 1.0f;
     b.SetFlag(HIDDEN, true);
     gCollisionManager.RemoveFrom_AllCollisionGroups(b.circle);

@@ -40,7 +40,7 @@ Vector3 SteerTowards(const Vector3& position, const Vector3& velocity, const Vec
 
 // What the homing kinds share: their sparks' settings (the burst's and the trail's), an emitter
 // of them attached to the bullet (made through the one "GenbuBulletParticle" template, switched off),
-// the chase's exit (trail off), the pool state's enter (burst, hidden, still, out of every group,
+// the chase's exit (trail off, burst), the pool state's enter (hidden, still, out of every group,
 // ready) and exit (shown), the touch test (a touch ends the flight and hurts unless the hero is
 // dashing and still standing) and the lifetime test (which ends the flight).
 ParticleConfig HomingBurstSettings();
