@@ -67,6 +67,19 @@ CollMesh_Circle* MakeCircle(Enemy* enemy, const Vector3& offset, float radius)
 {
     return gCollisionManager.CreateCollMesh_Circle(enemy, &enemy->velocity, offset, radius);
 }
+
+// A pooled object of the enemy leaves the object manager's list of all objects: only the enemy deletes it.
+void TakeOwnership(nameBaseObject::BaseObj* object)
+{
+    gGameObjectManager.AllObjects.remove(object);
+}
+
+void DestroyOwned(nameBaseObject::BaseObj* object)
+{
+    object->Free();
+    gGraphicsManager.particles.DetachObject(object);
+    delete object;
+}
 }
 
 bool RegisterEnemyKind(const std::string& kindName, EnemySetUp setUp)
@@ -145,6 +158,11 @@ Enemy::Enemy(const EnemyInfo& info)
     if (EnemySetUp setUp = FindEnemyKind(name))
         setUp(*this);
     lifeStart = *this;
+    // The pools the set-up made go with the enemy, whether a level ends or an editor deletes it.
+    for (nameBullet::Bullet* bullet : bullets)
+        TakeOwnership(bullet);
+    for (nameAnimationObj::AnimationObjClass* effect : effectObjects)
+        TakeOwnership(effect);
     if (hitSparks)
         hitSparks->attachedObject = this;
 }
@@ -176,6 +194,12 @@ void Enemy::Free()
 
 void Enemy::ReleaseResources()
 {
+    for (nameBullet::Bullet* bullet : bullets)
+        DestroyOwned(bullet);
+    bullets.clear();
+    for (nameAnimationObj::AnimationObjClass* effect : effectObjects)
+        DestroyOwned(effect);
+    effectObjects.clear();
     ReleaseHitSparks();
     nameEnemyObj::ReleaseEmitter(kindEmitter1);
     nameEnemyObj::ReleaseEmitter(kindEmitter2);

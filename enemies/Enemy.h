@@ -115,7 +115,8 @@ public:
     ~Enemy() override;
 
     void Init() override;
-    // Out of every list, emitters and meshes released, machine and animation gone. Safe to repeat.
+    // Out of every list, emitters and meshes released, machine and animation gone, its bullets and
+    // effects deleted. Safe to repeat.
     void Free() override;
     Vector3* GetPosition() override;
     // The ground response: stand on, walk along and bounce off the level lines the ground circle touches.
@@ -230,9 +231,9 @@ public:
     nameCollMesh::CollMesh_AABB* bodyBox = nullptr;        // some kinds'
     Emitter* kindEmitter1 = nullptr;
     Emitter* kindEmitter2 = nullptr;
-    std::vector<nameAnimationObj::AnimationObjClass*> effectObjects; // owned by the object manager
+    std::vector<nameAnimationObj::AnimationObjClass*> effectObjects; // owned, made by the set-up
     StateManager::StateMachine<Enemy>* stateMachine = nullptr;       // "EnemySM"
-    std::list<nameBullet::Bullet*> bullets;                          // owned by the object manager
+    std::list<nameBullet::Bullet*> bullets;                          // owned, made by the set-up
     KindRules rules;
 
 private:

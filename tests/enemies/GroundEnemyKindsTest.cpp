@@ -4,6 +4,8 @@
 #include <string>
 
 #include "enemies/Bullet.h"
+#include "engine/CollisionManager.h"
+#include "graphics/GraphicsManager.h"
 #include "support/GroundEnemyWorld.h"
 
 using nameEnemy::Enemy;
@@ -47,6 +49,31 @@ TEST_F(GroundEnemyKindsTest, WithoutAHeroEveryKindRests)
         for (const nameBullet::Bullet* bullet : enemy->bullets)
             EXPECT_TRUE(bullet->done) << c.kind;
         x += 200.0f;
+    }
+}
+
+// Deleting an enemy, as the level editor does, leaves nothing of it behind: its bullets (the Statue's
+// bombs, the Dark's plasma) and its effects (the Basher's waves) go with it.
+TEST_F(GroundEnemyKindsTest, AFreedEnemyTakesItsBulletsAndEffectsAlong)
+{
+    for (const char* kind : {"Statue", "Dark", "Basher"})
+    {
+        SCOPED_TRACE(kind);
+        const size_t objects = gGameObjectManager.AllObjects.size();
+        const size_t moving = gGameObjectManager.MobileObjects.size();
+        const size_t meshes = gCollisionManager.meshes.size();
+        const size_t emitters = gGraphicsManager.particles.emitters.size();
+        const size_t machines = gStateManager.activeMachines.size();
+        Enemy* enemy = MakeStanding(kind, 0.0f);
+        ASSERT_FALSE(enemy->bullets.empty() && enemy->effectObjects.empty());
+        Frame();
+        gGameObjectManager.QueueDestroy(enemy);
+        Frame();
+        EXPECT_EQ(gGameObjectManager.AllObjects.size(), objects);
+        EXPECT_EQ(gGameObjectManager.MobileObjects.size(), moving);
+        EXPECT_EQ(gCollisionManager.meshes.size(), meshes);
+        EXPECT_EQ(gGraphicsManager.particles.emitters.size(), emitters);
+        EXPECT_EQ(gStateManager.activeMachines.size(), machines);
     }
 }
 }

@@ -64,9 +64,10 @@ TEST_F(TorchTest, ATorchsFlareAndLeechersAreItsOwnAndGoWithIt)
     for (const nameEnemy::Enemy* leecher : torch->leechers)
         EXPECT_FALSE(Owned(leecher));
     const size_t machines = gStateManager.allMachines.size();
+    const size_t leechers = torch->leechers.size();
     gGameObjectManager.QueueDestroy(torch);
-    // The torch's own machine, its Flare's and its Leechers' are gone with it.
-    EXPECT_EQ(gStateManager.allMachines.size(), machines - 5);
+    // The torch's own machine, its Flare's, its Leechers' and their bites' are gone with it.
+    EXPECT_EQ(gStateManager.allMachines.size(), machines - 2 - 2 * leechers);
 }
 
 TEST_F(TorchTest, ATorchWithoutAFlareRecordMakesNoneAndInsertsNone)
