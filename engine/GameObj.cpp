@@ -41,7 +41,7 @@ bool OnTheFixedScreen(const GameObj& object)
 }
 
 GameObj::GameObj(int type_, int textureType_, int layer_, const Vector3& scale_, float rotation_)
-    : type(type_), textureType(textureType_), scale(scale_), rotation(rotation_), layer(layer_)
+    : layer(layer_), scale(scale_), rotation(rotation_), type(type_), textureType(textureType_)
 {
     gGameObjectManager.AddSpareListEntry();
     UpdateTransform();
@@ -90,7 +90,7 @@ void GameObj::SetLayer(int layer_)
 
 bool IsVisible(const GameObj& object, float cameraX, float cameraY, float viewRadiusSq)
 {
-    if (!(object.alpha * kOpacitySteps >= 1.0f) || object.IsFlagSet(HIDDEN))
+    if (object.IsFlagSet(HIDDEN) || !(object.alpha * kOpacitySteps >= 1.0f))
         return false;
     if (object.layer >= kFirstScreenFixedLayer && object.layer <= kLastScreenFixedLayer)
         return OnTheFixedScreen(object);

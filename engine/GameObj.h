@@ -87,20 +87,22 @@ public:
     void UpdateVisibility();
     void UpdateTransform();
 
+    // What the visibility test reads comes first, together at the head of the object: it runs for
+    // every drawable object every frame, most of them hidden, and should touch one cache line each.
+    uint32_t flags = 1u << DIRTY;
+    float alpha = 1.0f;
+    int layer;
+    Vector3 scale;
+    float rotation;
     // 1: also drawn into the distortion mask of the refraction pass.
     int effectKind = 0;
     int type;
     int textureType;
-    std::string animationName = "idle";
     int frame = 0;
-    float alpha = 1.0f;
     uint32_t colour = 0xFFFFFF;
+    std::string animationName = "idle";
     Matrix world;
     Matrix textureMatrix;
-    Vector3 scale;
-    float rotation;
-    int layer;
-    uint32_t flags = 1u << DIRTY;
 
     // Which of the object manager's draw and culled lists holds the object, and where: written by the
     // manager alone, so that moving the object between them or taking it out needs no search.
