@@ -7,8 +7,13 @@ set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build-release"
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DQRV_BENCH=ON >/dev/null
-cmake --build "$build" -j"${QRV_JOBS:-4}" >/dev/null
+# The build's own output goes to a log, shown only when the build fails.
+mkdir -p "$build"
+if ! { cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DQRV_BENCH=ON &&
+       cmake --build "$build" -j"${QRV_JOBS:-4}"; } >"$build/benchmarks-build.log" 2>&1; then
+  tail -n 40 "$build/benchmarks-build.log"
+  exit 1
+fi
 
 export ALSOFT_DRIVERS=null
 cd "$root"
