@@ -1,7 +1,7 @@
 // Compares two folders of pictures of the same states (LevelFrameBench --pictures writes them) and
 // says how far each pair lies apart: the mean absolute difference of the red, green and blue bytes
 // over every pixel, in levels of 255, and the largest single difference.
-// Usage: qrv_picturediff BEFORE_DIR AFTER_DIR [MAX_MEAN]   (default 0.25; exit code 1 when a pair is
+// Usage: qrv_picturediff BEFORE_DIR AFTER_DIR [MAX_MEAN]   (default 0.02; exit code 1 when a pair is
 // further apart, missing or of another size)
 #include <algorithm>
 #include <cstdio>
@@ -14,7 +14,9 @@
 
 namespace
 {
-constexpr double kDefaultMaxMean = 0.25;
+// The frame's cuts leave pictures alike but for rounding: one level over 2 % of the pixels stays within
+// it, a 20 x 20 pixel sprite gone or 50 levels off does not.
+constexpr double kDefaultMaxMean = 0.02;
 
 struct Difference
 {
