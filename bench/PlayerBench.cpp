@@ -151,11 +151,9 @@ int main()
 
     }
     std::nth_element(times.begin(), times.begin() + times.size() / 2, times.end());
-    std::printf("hero_frame_median_us=%.1f orbs=%d souls=%d level=%d\n", times[times.size() / 2],
-                nameInventory::Inventory::kOrbCount, nameSoulPower::SoulManager::kVaultSize, gPlayerData.Level);
-    std::printf("most_allocations_per_orb_burst=%ld most_allocations_per_frame=%ld\n", burstAllocations,
-                steadyAllocations);
+    const int level = gPlayerData.Level;
 
+    // The object manager reports what it clears, so the summary comes after the shut-down.
     gInventory.ShutDown();
     gSceneManager.ShutDown();
     gGameObjectManager.DestroyAll(true);
@@ -163,5 +161,9 @@ int main()
     gCollisionManager.ShutDown();
     delete gGraphicsManager.camera;
     gGraphicsManager.camera = nullptr;
+    std::printf("hero_frame_median_us=%.1f orbs=%d souls=%d level=%d most_allocations_per_orb_burst=%ld "
+                "most_allocations_per_frame=%ld\n",
+                times[times.size() / 2], nameInventory::Inventory::kOrbCount, nameSoulPower::SoulManager::kVaultSize,
+                level, burstAllocations, steadyAllocations);
     return 0;
 }

@@ -213,8 +213,10 @@ TEST_F(PauseMenuTest, EveryPageShowsOnlyItsOwnTextsInsideTheScreen)
             const bool seen = text.visible && ink.right > -halfWidth && ink.left < halfWidth;
             EXPECT_EQ(seen, own) << name << ": \"" << text.text << "\" (text " << i << ")";
             if (own)
+            {
                 EXPECT_TRUE(ink.left >= -halfWidth && ink.right <= halfWidth)
                     << name << ": \"" << text.text << "\" runs from " << ink.left << " to " << ink.right;
+            }
         }
     };
     Toggle();
