@@ -73,13 +73,6 @@ void TakeOwnership(nameBaseObject::BaseObj* object)
 {
     gGameObjectManager.AllObjects.remove(object);
 }
-
-void DestroyOwned(nameBaseObject::BaseObj* object)
-{
-    object->Free();
-    gGraphicsManager.particles.DetachObject(object);
-    delete object;
-}
 }
 
 bool RegisterEnemyKind(const std::string& kindName, EnemySetUp setUp)
@@ -195,10 +188,10 @@ void Enemy::Free()
 void Enemy::ReleaseResources()
 {
     for (nameBullet::Bullet* bullet : bullets)
-        DestroyOwned(bullet);
+        gGameObjectManager.DestroyNow(bullet);
     bullets.clear();
     for (nameAnimationObj::AnimationObjClass* effect : effectObjects)
-        DestroyOwned(effect);
+        gGameObjectManager.DestroyNow(effect);
     effectObjects.clear();
     ReleaseHitSparks();
     nameEnemyObj::ReleaseEmitter(kindEmitter1);

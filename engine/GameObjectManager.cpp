@@ -176,13 +176,18 @@ void GameObjectManager::DestroyAll(bool all)
             survivors.push_back(object);
             continue;
         }
-        object->Free();
-        gRenderer.DetachEmitters(object);
-        delete object;
+        DestroyNow(object);
     }
     for (BaseObj* survivor : survivors)
         AllObjects.push_back(survivor);
     OverlayStart = DrawList.end();
+}
+
+void GameObjectManager::DestroyNow(BaseObj* object)
+{
+    object->Free();
+    gRenderer.DetachEmitters(object);
+    delete object;
 }
 
 void GameObjectManager::QueueDestroy(BaseObj* object)
@@ -213,9 +218,7 @@ void GameObjectManager::DestroyEditorShapes()
             ++entry;
             if (object->type != GAME_OBJECT_TYPE::LINE_SHAPE || object->textureType != TEXTURE_TYPE::REDBOX)
                 continue;
-            object->Free();
-            gRenderer.DetachEmitters(object);
-            delete object;
+            DestroyNow(object);
         }
     }
 }

@@ -66,6 +66,9 @@ public:
     // all = false keeps the persistent objects, still registered; true deletes everything. An object
     // whose Free frees and deletes other owned objects is safe here.
     void DestroyAll(bool all);
+    // Frees and deletes the object at once, its emitters let go first: for objects outside AllObjects,
+    // such as an owner's pooled ones, which only their owner deletes.
+    void DestroyNow(nameBaseObject::BaseObj* object);
     // Frees the object now and deletes it at the next FlushDestroyQueue; queuing it again does nothing.
     void QueueDestroy(nameBaseObject::BaseObj* object);
     void FlushDestroyQueue();

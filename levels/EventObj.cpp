@@ -52,13 +52,6 @@ void TakeOwnership(nameBaseObject::BaseObj* object)
 {
     gGameObjectManager.AllObjects.remove(object);
 }
-
-void DestroyOwned(nameBaseObject::BaseObj* object)
-{
-    object->Free();
-    gGraphicsManager.particles.DetachObject(object);
-    delete object;
-}
 }
 
 nameBaseObject::BaseObj* CreateEventObj(void* record)
@@ -182,10 +175,10 @@ void EventObjClass::ReleaseResources()
         DestroyCollMesh(triggerCircle);
     triggerCircle = nullptr;
     for (EventObjClass* flare : flares)
-        DestroyOwned(flare);
+        gGameObjectManager.DestroyNow(flare);
     flares.clear();
     for (nameEnemy::Enemy* leecher : leechers)
-        DestroyOwned(leecher);
+        gGameObjectManager.DestroyNow(leecher);
     leechers.clear();
 }
 
