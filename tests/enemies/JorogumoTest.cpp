@@ -10,6 +10,17 @@ namespace
 {
 class JorogumoTest : public GroundEnemyWorld
 {
+protected:
+    // Five light blows, each flinch run out to idle again: the next blow is the sixth flinch.
+    void FlinchFiveTimes(nameEnemy::Enemy* spider)
+    {
+        for (int flinch = 1; flinch <= 5; ++flinch)
+        {
+            Hit(spider, 1.0f);
+            ASSERT_TRUE(RunEnemyUntil(spider, "DamagedState", 5));
+            ASSERT_TRUE(RunEnemyUntil(spider, "IdleState", 60)) << flinch;
+        }
+    }
 };
 
 // Webs fly at a hero standing at the detect radius less 8 or further (the radius is 36).
@@ -49,12 +60,7 @@ TEST_F(JorogumoTest, AfterSixFlinchesItTakesNoDamageOnTheGroundAndLeapsAway)
 {
     Enemy* spider = MakeStanding("Jorogumo", 0.0f);
     Frames(3);
-    for (int flinch = 1; flinch <= 5; ++flinch)
-    {
-        Hit(spider, 1.0f);
-        ASSERT_TRUE(RunEnemyUntil(spider, "DamagedState", 5));
-        ASSERT_TRUE(RunEnemyUntil(spider, "IdleState", 60)) << flinch;
-    }
+    ASSERT_NO_FATAL_FAILURE(FlinchFiveTimes(spider));
     Hit(spider, 1.0f);
     ASSERT_TRUE(RunEnemyUntil(spider, "DamagedState", 5));
     EXPECT_EQ(spider->HitUpCounter, 6);
@@ -72,12 +78,7 @@ TEST_F(JorogumoTest, RevivedItCountsItsFlinchesAfresh)
 {
     Enemy* spider = MakeStanding("Jorogumo", 0.0f);
     Frames(3);
-    for (int flinch = 1; flinch <= 5; ++flinch)
-    {
-        Hit(spider, 1.0f);
-        ASSERT_TRUE(RunEnemyUntil(spider, "DamagedState", 5));
-        ASSERT_TRUE(RunEnemyUntil(spider, "IdleState", 60)) << flinch;
-    }
+    ASSERT_NO_FATAL_FAILURE(FlinchFiveTimes(spider));
     Hit(spider, 1000.0f);
     ASSERT_TRUE(RunEnemyUntil(spider, "DeathState", 10));
     ASSERT_EQ(spider->HitUpCounter, 6);
