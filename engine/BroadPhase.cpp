@@ -15,6 +15,10 @@ constexpr float kRelativeSlack = 1e-5f;
 // proportional to the meshes rather than to the size of the level.
 constexpr double kCellsPerItem = 4.0;
 constexpr double kMinCells = 64.0;
+// With fewer meshes than this on either side (the hero's few meshes against a crowd's, a crowd's ground
+// circles against one floor), testing the bounds of every pair costs less than building the grid or
+// looking every mesh up in it.
+constexpr std::size_t kGridMinSide = 16;
 
 const float kInfinity = std::numeric_limits<float>::infinity();
 
@@ -118,6 +122,18 @@ void BroadPhase::FindPairs(const std::vector<Bounds>& outer, const std::vector<B
     unboundedInner.clear();
     if (outer.empty() || inner.empty())
         return;
+    if (std::min(outer.size(), inner.size()) < kGridMinSide)
+    {
+        for (std::uint32_t i = 0; i < outer.size(); ++i)
+        {
+            const Bounds& a = outer[i];
+            const bool finite = IsFinite(a);
+            for (std::uint32_t j = 0; j < inner.size(); ++j)
+                if (!finite || Overlap(a, inner[j]) || !IsFinite(inner[j]))
+                    pairs.emplace_back(i, j);
+        }
+        return;
+    }
 
     // The grid covers the finite inner bounds; its cells are about as large as the meshes.
     Bounds extent{kInfinity, kInfinity, -kInfinity, -kInfinity};

@@ -3,6 +3,7 @@
 #include <functional>
 #include <limits>
 #include <random>
+#include <utility>
 #include <vector>
 
 #include "engine/BroadPhase.h"
@@ -80,11 +81,14 @@ struct MovingBox
 TEST(BroadPhaseTest, PairsExactlyTheOverlappingBoundsInLoopOrder)
 {
     const float inf = std::numeric_limits<float>::infinity();
-    for (unsigned seed = 1; seed <= 20; ++seed)
+    // Two crowds, a crowd against a few meshes, a few meshes against a crowd: the grid and the pair loop.
+    const std::pair<std::size_t, std::size_t> kSizes[] = {{150, 120}, {150, 5}, {9, 120}};
+    for (unsigned seed = 1; seed <= 21; ++seed)
     {
         SceneMaker maker(seed);
-        std::vector<Bounds> outer(150);
-        std::vector<Bounds> inner(120);
+        const auto [outerCount, innerCount] = kSizes[(seed / 3) % 3];
+        std::vector<Bounds> outer(outerCount);
+        std::vector<Bounds> inner(innerCount);
         for (std::vector<Bounds>* list : {&outer, &inner})
             for (Bounds& b : *list)
             {
