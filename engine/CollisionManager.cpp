@@ -65,12 +65,6 @@ void RemoveFromAllGroups(Mesh* mesh)
     while (!mesh->groups.empty())
         RemoveFromGroup(mesh, mesh->groups.begin()->first);
 }
-
-void Record(CollMesh_Base* outer, CollMesh_Base* inner)
-{
-    outer->contacts.push_back(inner);
-    inner->contacts.push_back(outer);
-}
 }
 
 namespace nameCollisionManager
@@ -194,6 +188,33 @@ void CollisionManager::Update()
     for (CollisionGroup& group : groups)
         if (group.active)
             ProcessGroup(group);
+}
+
+std::size_t CollisionManager::MostContacts(const CollMesh_Base& mesh) const
+{
+    std::size_t most = 0;
+    for (const auto& [number, sideA] : mesh.groups)
+    {
+        const CollisionGroup& group = groups[number];
+        most += sideA ? group.boxesB.size() + group.circlesB.size()
+                      : group.boxesA.size() + group.circlesA.size() + group.linesA.size();
+    }
+    return most;
+}
+
+void CollisionManager::AddContact(CollMesh_Base& mesh, CollMesh_Base* partner)
+{
+    // A full list grows at once to all that its groups can give it: a crowd gathering about the hero
+    // then costs one allocation, not one at each new high-water mark.
+    if (mesh.contacts.size() == mesh.contacts.capacity())
+        mesh.contacts.reserve(std::max(MostContacts(mesh), 2 * mesh.contacts.size()));
+    mesh.contacts.push_back(partner);
+}
+
+void CollisionManager::Record(CollMesh_Base* outer, CollMesh_Base* inner)
+{
+    AddContact(*outer, inner);
+    AddContact(*inner, outer);
 }
 
 template <typename Outer, typename Inner, typename OuterState, typename InnerState, typename Test>

@@ -90,6 +90,12 @@ private:
                       const std::vector<Bounds>& outerBounds, const std::vector<Inner*>& inner,
                       const std::vector<InnerState>& innerStates, const std::vector<Bounds>& innerBounds, Test test);
 
+    // The most contacts one update can give the mesh: the meshes facing it in its groups.
+    std::size_t MostContacts(const CollMesh_Base& mesh) const;
+    void AddContact(CollMesh_Base& mesh, CollMesh_Base* partner);
+    // Both meshes of a hit record each other.
+    void Record(CollMesh_Base* outer, CollMesh_Base* inner);
+
     void Append(CollMesh_Base* mesh);
     // Takes mesh out of meshes; false when it was not made here or is already gone.
     bool Release(CollMesh_Base* mesh);

@@ -150,6 +150,34 @@ TEST_F(CollisionManagerTest, ADestroyedMeshLeavesItsPartnersContactsAtOnce)
     EXPECT_TRUE(gCollisionManager.groups[COLLISION_GROUP::PLAYER_ATTACK].circlesA == std::vector<CollMesh_Circle*>{second});
 }
 
+TEST_F(CollisionManagerTest, ACrowdGatheringAboutTheHeroGrowsHisContactsOnce)
+{
+    // Forty enemies, ten of whom also meet him through their bodies: at most fifty contacts.
+    CollMesh_Circle* hero = Circle(Owner("Vesker"));
+    AddTo_CollisionGroup(hero, COLLISION_GROUP::ENEMY_ATTACK, false);
+    AddTo_CollisionGroup(hero, COLLISION_GROUP::ENEMY_BODY, false);
+    std::vector<MeshOwner*> crowd;
+    for (int i = 0; i < 40; ++i)
+    {
+        crowd.push_back(Owner("Scanvenger", Vector3(100.0f + 3.0f * static_cast<float>(i), 0.0f, 0.0f)));
+        CollMesh_Circle* enemy = Circle(crowd.back());
+        AddTo_CollisionGroup(enemy, COLLISION_GROUP::ENEMY_ATTACK, true);
+        if (i % 4 == 0)
+            AddTo_CollisionGroup(enemy, COLLISION_GROUP::ENEMY_BODY, true);
+    }
+    for (int i = 0; i < 6; ++i)
+        crowd[i]->position = Vector3();
+    gCollisionManager.Update();
+    ASSERT_EQ(hero->contacts.size(), 8u);
+
+    const CollMesh_Base* const* held = hero->contacts.data();
+    for (MeshOwner* enemy : crowd)
+        enemy->position = Vector3();
+    gCollisionManager.Update();
+    EXPECT_EQ(hero->contacts.size(), 50u);
+    EXPECT_EQ(hero->contacts.data(), held) << "the list grew again as more of the crowd arrived";
+}
+
 TEST_F(CollisionManagerTest, UnknownMeshesAndGoneLevelLinesAreReported)
 {
     testing::internal::CaptureStdout();
