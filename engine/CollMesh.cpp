@@ -30,7 +30,11 @@ ShapeClass* CreateDebugSprite(const char* name, int type, const Vector3& positio
     gCollisionManager.debugSprites.push_back(sprite);
     gGameObjectManager.DrawableObjects.push_back(sprite);
     sprite->SetFlag(HIDDEN, !gCollisionManager.debugDraw);
-    gProcessManager.PlayAnimation(sprite, idleAnimation, true);
+    // A hidden sprite holds its frame without a process, so a crowd's sprites cost no frame's update.
+    if (gCollisionManager.debugDraw)
+        gProcessManager.PlayAnimation(sprite, idleAnimation, true);
+    else
+        gProcessManager.SetAnimationFrame(sprite, idleAnimation);
     return sprite;
 }
 

@@ -9,8 +9,8 @@
 //
 // Every mesh owns one or two debug sprites (shape sprites of texture COLLISIONBOX) that draw its shape
 // and switch between an idle and a "collided" animation while the collision manager's debug drawing
-// is on. They are in neither the object manager's ownership nor its registration list; only their
-// mesh moves and releases them.
+// is on; only then do they play it (ShowCollisionDebugSprites). They are in neither the object
+// manager's ownership nor its registration list; only their mesh moves and releases them.
 #pragma once
 
 #include <map>

@@ -245,15 +245,24 @@ TEST_F(CollisionManagerTest, DebugSpritesSwitchAnimationOnlyWhileDebugDrawingIsO
     gCollisionManager.Update();
     EXPECT_TRUE(body->contacts.empty());
     EXPECT_EQ(body->debugSprite->animationName, "collidedCircle") << "nothing changes while drawing is off";
+    // Hidden sprites, old and new, play no animation: a crowd's sprites cost the frame nothing.
+    CollMesh_Circle* hidden = Circle(Owner("Hidden"));
+    EXPECT_EQ(hidden->debugSprite->animationName, "idleCircle");
+    EXPECT_TRUE(gProcessManager.animations.empty());
 
     ShowCollisionDebugSprites(true);
     gCollisionManager.debugDraw = true;
+    EXPECT_EQ(gProcessManager.animations.size(), 3u) << "each shown sprite plays again";
     gCollisionManager.Update();
     EXPECT_FALSE(body->collided);
     EXPECT_EQ(body->debugSprite->animationName, "idleCircle");
+    EXPECT_EQ(gProcessManager.animations.at(body->debugSprite).name, "idleCircle");
     EXPECT_FALSE(body->debugSprite->IsFlagSet(HIDDEN));
+    ShowCollisionDebugSprites(true);
+    EXPECT_EQ(gProcessManager.animations.size(), 3u) << "showing shown sprites again changes nothing";
     // Sprites made now start in the same state as the others.
     EXPECT_FALSE(Circle(Owner("Late"))->debugSprite->IsFlagSet(HIDDEN));
+    EXPECT_EQ(gProcessManager.animations.size(), 4u);
 }
 
 TEST_F(CollisionManagerTest, RemovingEditorShapesLeavesDebugSpritesToTheirMeshes)
