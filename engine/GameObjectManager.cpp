@@ -1,6 +1,7 @@
 #include "engine/GameObjectManager.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <limits>
 #include <vector>
 
@@ -162,12 +163,14 @@ void GameObjectManager::DrawOverlayLayers()
 void GameObjectManager::DestroyAll(bool all)
 {
     std::vector<BaseObj*> survivors;
+    int index = 0;
     // Taken from the front one at a time: an object's Free may free and delete other owned objects,
     // which leave AllObjects themselves, so no remembered successor can be left dangling.
     while (!AllObjects.empty())
     {
         BaseObj* object = AllObjects.front();
         AllObjects.remove(object);
+        std::printf("%d\n", index++);
         if (object->persistent && !all)
         {
             survivors.push_back(object);
