@@ -15,6 +15,8 @@ void StopDrawing(nameGameObj::GameObj* object)
         gGameObjectManager.RemoveFromDrawList(object);
     else
         gGameObjectManager.RemoveFromCulledList(object);
+    // In no list now: listed again while in view, the visibility pass must draw it again.
+    object->SetFlag(IN_DRAW_LIST, false);
 }
 
 void UnlistObject(nameGameObj::GameObj* object)

@@ -103,6 +103,18 @@ TEST_F(GameObjTest, VisibilityMovesTheObjectBetweenTheDrawAndCulledLists)
     EXPECT_EQ(gGameObjectManager.CulledList.size(), 0u) << "never visible: in neither list";
 }
 
+TEST_F(GameObjTest, AnObjectListedAgainInViewIsDrawnAgain)
+{
+    TestSprite* sprite = Make(kSheet, 5);
+    gGameObjectManager.Update();
+    ASSERT_EQ(gGameObjectManager.DrawList.size(), 1u);
+    StopDrawing(sprite);
+    EXPECT_TRUE(gGameObjectManager.DrawList.empty());
+    ListObject(sprite);
+    gGameObjectManager.Update();
+    EXPECT_EQ(gGameObjectManager.DrawList.size(), 1u);
+}
+
 TEST_F(GameObjTest, OnlyWritesThroughTheAccessorsMoveTheDrawnQuad)
 {
     TestSprite* sprite = Make(kSheet, 5, Vector3(), Vector3(2.0f, 3.0f, 0.0f));
