@@ -28,13 +28,16 @@ ShapeClass* CreateDebugSprite(const char* name, int type, const Vector3& positio
 {
     auto* sprite = new ShapeClass(name, type, TEXTURE_TYPE::COLLISIONBOX, position, scale, rotation);
     gCollisionManager.debugSprites.push_back(sprite);
-    gGameObjectManager.DrawableObjects.push_back(sprite);
-    sprite->SetFlag(HIDDEN, !gCollisionManager.debugDraw);
-    // A hidden sprite holds its frame without a process, so a crowd's sprites cost no frame's update.
     if (gCollisionManager.debugDraw)
+    {
+        gGameObjectManager.DrawableObjects.push_back(sprite);
         gProcessManager.PlayAnimation(sprite, idleAnimation, true);
-    else
-        gProcessManager.SetAnimationFrame(sprite, idleAnimation);
+        return sprite;
+    }
+    sprite->SetFlag(HIDDEN, true);
+    // Taken out of the draw list the constructor's visibility test may have put it in.
+    StopDrawing(sprite);
+    gProcessManager.SetAnimationFrame(sprite, idleAnimation);
     return sprite;
 }
 
@@ -64,6 +67,22 @@ void MoveSprite(ShapeClass* sprite, const Vector3& position)
 {
     sprite->GetPosition()->Copy(position);
 }
+}
+
+void ShowDebugSprite(ShapeClass* sprite, bool show)
+{
+    sprite->SetFlag(HIDDEN, !show);
+    const bool drawable = gGameObjectManager.DrawableObjects.contains(sprite);
+    if (show && !drawable)
+    {
+        gGameObjectManager.DrawableObjects.push_back(sprite);
+        gProcessManager.PlayAnimation(sprite, sprite->animationName, true);
+    }
+    else if (!show && drawable)
+    {
+        StopDrawing(sprite);
+        gProcessManager.RemoveAnimation(sprite);
+    }
 }
 
 namespace nameCollMesh

@@ -9,8 +9,9 @@
 //
 // Every mesh owns one or two debug sprites (shape sprites of texture COLLISIONBOX) that draw its shape
 // and switch between an idle and a "collided" animation while the collision manager's debug drawing
-// is on; only then do they play it (ShowCollisionDebugSprites). They are in neither the object
-// manager's ownership nor its registration list; only their mesh moves and releases them.
+// is on. Only then are they drawable and play their animation (ShowCollisionDebugSprites): a hidden
+// crowd's sprites cost a frame nothing. They are in neither the object manager's ownership nor its
+// registration list; only their mesh moves and releases them.
 #pragma once
 
 #include <map>
@@ -134,6 +135,11 @@ Swept::OrientedBox MakeOrientedBox(const CollMesh_AABB& box);
 // The shared still velocity (0, 0, 0) that nothing writes.
 extern const Vector3 kZeroVelocity;
 }
+
+// Shown, a debug sprite is drawable and plays its animation; hidden, it is off the object manager's
+// lists and has no process, but keeps its animation's name and frame. Showing a shown sprite, or
+// hiding a hidden one, changes nothing.
+void ShowDebugSprite(nameShapeClass::ShapeClass* sprite, bool show);
 
 using nameCollMesh::CollMesh_AABB;
 using nameCollMesh::CollMesh_Base;

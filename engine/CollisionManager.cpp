@@ -4,7 +4,6 @@
 #include <iostream>
 
 #include "engine/GameObjectManager.h"
-#include "engine/ProcessManager.h"
 #include "engine/ShapeSprite.h"
 #include "engine/TimeManager.h"
 
@@ -331,12 +330,5 @@ void DestroyCollMesh(CollMesh_Base* mesh)
 void ShowCollisionDebugSprites(bool show)
 {
     for (nameShapeClass::ShapeClass* sprite : gCollisionManager.debugSprites)
-    {
-        sprite->SetFlag(HIDDEN, !show);
-        // Only a shown sprite plays its animation; a hidden one keeps its animation's name and frame.
-        if (!show)
-            gProcessManager.RemoveAnimation(sprite);
-        else if (gProcessManager.animations.count(sprite) == 0)
-            gProcessManager.PlayAnimation(sprite, sprite->animationName, true);
-    }
+        ShowDebugSprite(sprite, show);
 }

@@ -121,9 +121,8 @@ void AddTo_CollisionGroup(CollMesh_Line* mesh, unsigned group);
 // and releases its sprites); a mesh it does not hold, or null, is reported and left alone.
 void DestroyCollMesh(CollMesh_Base* mesh);
 
-// Hides or shows every debug sprite; a shown one plays its animation, a hidden one has none. Callers
-// switch debugDraw only to a new value: call this with it, then store it, so sprites made later start
-// the same way.
+// Hides or shows every debug sprite (ShowDebugSprite). Callers switch debugDraw only to a new value:
+// call this with it, then store it, so sprites made later start the same way.
 void ShowCollisionDebugSprites(bool show);
 
 extern nameCollisionManager::CollisionManager gCollisionManager;

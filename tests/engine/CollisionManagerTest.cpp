@@ -245,14 +245,21 @@ TEST_F(CollisionManagerTest, DebugSpritesSwitchAnimationOnlyWhileDebugDrawingIsO
     gCollisionManager.Update();
     EXPECT_TRUE(body->contacts.empty());
     EXPECT_EQ(body->debugSprite->animationName, "collidedCircle") << "nothing changes while drawing is off";
-    // Hidden sprites, old and new, play no animation: a crowd's sprites cost the frame nothing.
+    // Hidden sprites, old and new, play no animation and are in no list of the object manager: a
+    // crowd's sprites cost the frame nothing.
     CollMesh_Circle* hidden = Circle(Owner("Hidden"));
     EXPECT_EQ(hidden->debugSprite->animationName, "idleCircle");
     EXPECT_TRUE(gProcessManager.animations.empty());
+    gGameObjectManager.Update();
+    EXPECT_TRUE(gGameObjectManager.DrawableObjects.empty());
+    EXPECT_TRUE(gGameObjectManager.DrawList.empty());
+    EXPECT_TRUE(gGameObjectManager.CulledList.empty());
 
     ShowCollisionDebugSprites(true);
     gCollisionManager.debugDraw = true;
     EXPECT_EQ(gProcessManager.animations.size(), 3u) << "each shown sprite plays again";
+    gGameObjectManager.Update();
+    EXPECT_EQ(gGameObjectManager.DrawList.size(), 3u) << "all three lie in view";
     gCollisionManager.Update();
     EXPECT_FALSE(body->collided);
     EXPECT_EQ(body->debugSprite->animationName, "idleCircle");
