@@ -22,18 +22,25 @@ protected:
 
     nameBullet::Bullet* Bomb(Enemy* statue) { return statue->bullets.front(); }
 
+    // A Statue on the floor throws at the hero standing 6 units away; runs until its bomb lands.
+    // A sighting before the bomb's first update throws nothing and re-arms: the throw may come 3.5 s on.
+    nameBullet::Bullet* LandedBomb()
+    {
+        Enemy* statue = MakeShipped("Statue", 0.0f, kStatueY);
+        MakePlayer(Vector3(6.0f, kStandingY, 0.0f));
+        nameBullet::Bullet* bomb = Bomb(statue);
+        EXPECT_TRUE(RunEnemyUntil(statue, "AttackState", 60));
+        for (int i = 0; i < 600 && !bomb->workFlag; ++i)
+            Frame();
+        return bomb;
+    }
+
     MeshOwner* rock = nullptr;
 };
 
 TEST_F(StatueTest, ItsBombBurnsTheFloorAndHurtsTheHeroStandingInTheFlames)
 {
-    Enemy* statue = MakeShipped("Statue", 0.0f, kStatueY);
-    MakePlayer(Vector3(6.0f, kStandingY, 0.0f));
-    nameBullet::Bullet* bomb = Bomb(statue);
-    ASSERT_TRUE(RunEnemyUntil(statue, "AttackState", 60));
-    // A sighting before the bomb's first update throws nothing and re-arms: the throw may come 3.5 s on.
-    for (int i = 0; i < 600 && !bomb->workFlag; ++i)
-        Frame();
+    nameBullet::Bullet* bomb = LandedBomb();
     ASSERT_TRUE(bomb->workFlag);
     EXPECT_TRUE(bomb->emitter2->emitting);
     const float before = PlayerHealth();
@@ -46,12 +53,7 @@ TEST_F(StatueTest, ItsBombBurnsTheFloorAndHurtsTheHeroStandingInTheFlames)
 // The floor burns 17 units either way of where the bomb came down.
 TEST_F(StatueTest, ItsFlamesReachAsFarAsTheBurningFloor)
 {
-    Enemy* statue = MakeShipped("Statue", 0.0f, kStatueY);
-    MakePlayer(Vector3(6.0f, kStandingY, 0.0f));
-    nameBullet::Bullet* bomb = Bomb(statue);
-    ASSERT_TRUE(RunEnemyUntil(statue, "AttackState", 60));
-    for (int i = 0; i < 600 && !bomb->workFlag; ++i)
-        Frame();
+    nameBullet::Bullet* bomb = LandedBomb();
     ASSERT_TRUE(bomb->workFlag);
     const struct
     {
