@@ -1,13 +1,19 @@
 // The cost of a level's frame against a plain renderer drawing the same scene. The game runs each
-// level state (1 to 20) from its start on a fixed step of 1/60 s in a 1280 x 720 window; after a few
-// frames of settling it measures the processor time of each frame over the whole process, so the
-// software rasteriser's threads count too, and the frame's fill (fragments drawn over the window's
-// pixels, every pass included). Every quad those frames' objects, particles and glyphs asked for
-// (texture, corners, colour, blend; before the frame leaves anything out) is then replayed through
-// SDL's renderer in a second window on the same display, one draw per run of a texture and blend,
-// and timed the same way. Run under a display at least 2600 pixels wide (xvfb-run) from the folder
-// holding bin/. With --pictures DIR it also saves each state's last measured frame as
-// DIR/state-N.png. The last line is the summary.
+// level state (1 to 20) from its start on a fixed step of 1/60 s in a 1280 x 720 window and measures
+// two stretches of 90 frames: the card's, the frames after the first few (loading still settling),
+// which lie under the area title card and its blur where a state has one; and play's, the first frames
+// once nothing of the scene manager holds the screen: no title card or its blur, no fade of the
+// screen, no fade to another state and no dialogue (its lines are confirmed as a player reading them
+// would). For each frame it takes the processor time over the whole process, so the software
+// rasteriser's threads count too, and the frame's fill (fragments drawn over the window's pixels,
+// every pass included). Every quad those frames' objects, particles and glyphs asked for (texture,
+// corners, colour, blend; before the frame leaves anything out) is then replayed through SDL's
+// renderer in a second window on the same display, one draw per run of a texture and blend, and timed
+// the same way, each stretch apart. Run under a display at least 2600 pixels wide (xvfb-run) from
+// the folder holding bin/. With --pictures DIR it also saves each stretch's last frame as
+// DIR/state-N-card.png and DIR/state-N-play.png. A cut-scene that moves on by itself before its
+// screen is free prints play=none. The last line is the summary: the worst ratio of each stretch
+// over the states, and the mean fill of the play frames.
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
@@ -19,8 +25,10 @@
 
 #include "engine/Engine.h"
 #include "engine/GameStateManager.h"
+#include "engine/Props.h"
 #include "graphics/GraphicsManager.h"
 #include "graphics/ResourceManager.h"
+#include "graphics/SceneManager.h"
 #include "platform/GlDevice.h"
 #include "platform/Image.h"
 #include "platform/Window.h"
@@ -33,7 +41,10 @@ constexpr int kHeight = 720;
 constexpr int kFirstState = 1;
 constexpr int kLastState = 20;
 constexpr int kSettleFrames = 10;   // the state's first frames, loading still settling
-constexpr int kMeasuredFrames = 90; // a second and a half of play
+constexpr int kMeasuredFrames = 90; // a second and a half
+constexpr int kReadingFrames = 60;  // a dialogue line is confirmed after a second on screen
+// A state whose screen is still held after this long has no play to measure (a cut-scene).
+constexpr int kMostHeldFrames = 60 * 60;
 constexpr const char* kFixedStep = "0.016666667";
 constexpr int kWindowGap = 10; // pixels between the game's window and the SDL renderer's
 
@@ -44,12 +55,30 @@ double ProcessorMilliseconds()
     return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
 }
 
-struct StateResult
+// What the scene manager puts over play: the player cannot act, or the picture is not the level's.
+bool SceneHoldsScreen()
 {
-    int state = 0;
+    const nameSceneManager::SceneManager& scene = gSceneManager;
+    return scene.areaTitle.active || gGraphicsManager.blurRate > 0.0f || scene.fadeScreen->alpha > 0.0f ||
+           scene.StateFadePending() || scene.dialogueHolds;
+}
+
+// One stretch of measured frames of a state.
+struct Stretch
+{
     double oursMs = 0.0;
     double sdlMs = 0.0;
     double fill = 0.0;
+    bool measured = false;
+
+    double Ratio() const { return oursMs / sdlMs; }
+};
+
+struct StateResult
+{
+    int state = 0;
+    Stretch card;
+    Stretch play;
 };
 
 // The recorded frames drawn again by SDL's renderer, as a renderer without any knowledge of the
@@ -200,7 +229,8 @@ private:
     std::vector<int> indices;
 };
 
-// One state's frames: settling, then measured and recorded, then replayed.
+// One state's frames: settling, the card's stretch, the frames until the screen is free, play's
+// stretch; each stretch is replayed by SDL once measured.
 class StateRun
 {
 public:
@@ -215,21 +245,78 @@ public:
         GameStateManager::GameStateManager& states = gGameStateManager;
         if (states.currentState != state)
         {
-            // A state that moves on by itself is brought back and measured afresh.
+            // A state that moves on by itself after its card's stretch has no play to measure: a
+            // cut-scene.
+            if (phase == Phase::Held || phase == Phase::Play)
+                return Finish();
+            // One that moves on earlier is brought back and measured afresh.
             states.nextState = state;
             Restart();
             return true;
         }
-        if (frame < kSettleFrames)
+        switch (phase)
         {
-            ++frame;
+        case Phase::Settling:
             gEngine.RunFrame();
+            if (++settled == kSettleFrames)
+                phase = Phase::Card;
+            return true;
+        case Phase::Card:
+            if (MeasureFrame(result.card, "card"))
+                phase = Phase::Held;
+            return true;
+        case Phase::Held:
+            if (SceneHoldsScreen())
+            {
+                if (++heldFrames > kMostHeldFrames)
+                    return Finish();
+                ConfirmDialogueLine();
+                gEngine.RunFrame();
+                return true;
+            }
+            phase = Phase::Play;
+            [[fallthrough]];
+        case Phase::Play:
+            if (MeasureFrame(result.play, "play"))
+                return Finish();
             return true;
         }
-        const int measured = frame - kSettleFrames;
+        return true;
+    }
+
+    std::vector<StateResult> results;
+
+private:
+    enum class Phase
+    {
+        Settling,
+        Card,
+        Held,
+        Play,
+    };
+
+    // A reader's confirm once each line has been up a while, as long as the box waits for one.
+    void ConfirmDialogueLine()
+    {
+        nameSceneManager::SceneManager& scene = gSceneManager;
+        if (scene.dialogueHandlerId == -1)
+        {
+            heldOnLine = 0;
+            return;
+        }
+        if (++heldOnLine < kReadingFrames)
+            return;
+        heldOnLine = 0;
+        scene.NextDialogueLine(nullptr);
+    }
+
+    // Runs and records one measured frame of the stretch; true after its last, once SDL has
+    // replayed it.
+    bool MeasureFrame(Stretch& stretch, const char* name)
+    {
         recorded.emplace_back();
         gGraphicsManager.RecordSceneQuads(&recorded.back());
-        const bool last = measured + 1 == kMeasuredFrames;
+        const bool last = recorded.size() == kMeasuredFrames;
         platform::Image picture;
         if (last && !picturesFolder.empty())
             gGraphicsManager.CaptureNextFrame(&picture);
@@ -240,49 +327,67 @@ public:
         spentMs += ProcessorMilliseconds() - start;
         fragments += static_cast<double>(platform::StopCountingFragments());
         gGraphicsManager.RecordSceneQuads(nullptr);
-        ++frame;
         if (!last)
-            return true;
+            return false;
         if (!picture.Empty())
-            platform::SavePngFile(picturesFolder + "/state-" + std::to_string(state) + ".png", picture);
-        Finish();
-        return state <= kLastState;
+        {
+            const std::string path = picturesFolder + "/state-" + std::to_string(state) + "-" + name + ".png";
+            platform::SavePngFile(path, picture);
+        }
+        stretch.oursMs = spentMs / kMeasuredFrames;
+        stretch.fill = fragments / kMeasuredFrames / (static_cast<double>(kWidth) * kHeight);
+        stretch.sdlMs = replay.Replay(recorded);
+        stretch.measured = true;
+        recorded.clear();
+        spentMs = 0.0;
+        fragments = 0.0;
+        return true;
     }
 
-    std::vector<StateResult> results;
-
-private:
-    void Finish()
+    bool Finish()
     {
-        StateResult result;
         result.state = state;
-        result.oursMs = spentMs / kMeasuredFrames;
-        result.fill = fragments / kMeasuredFrames / (static_cast<double>(kWidth) * kHeight);
-        result.sdlMs = replay.Replay(recorded);
-        results.push_back(result);
-        std::printf("state=%d ours_ms=%.3f sdl_ms=%.3f ratio=%.3f fill=%.3f\n", result.state, result.oursMs,
-                    result.sdlMs, result.oursMs / result.sdlMs, result.fill);
+        const Stretch& card = result.card;
+        const Stretch& play = result.play;
+        std::printf("state=%d card_ours_ms=%.3f card_sdl_ms=%.3f card_ratio=%.3f card_fill=%.3f", state, card.oursMs,
+                    card.sdlMs, card.Ratio(), card.fill);
+        if (play.measured)
+            std::printf(" play_ours_ms=%.3f play_sdl_ms=%.3f play_ratio=%.3f play_fill=%.3f", play.oursMs, play.sdlMs,
+                        play.Ratio(), play.fill);
+        else
+            std::printf(" play=none");
+        std::printf(" held_frames=%d\n", heldFrames);
         std::fflush(stdout);
+        results.push_back(result);
         Restart();
         ++state;
         gGameStateManager.nextState = state <= kLastState ? state : GS_QUIT;
+        return state <= kLastState;
     }
 
     void Restart()
     {
+        result = StateResult();
         recorded.clear();
         spentMs = 0.0;
         fragments = 0.0;
-        frame = 0;
+        settled = 0;
+        heldFrames = 0;
+        heldOnLine = 0;
+        phase = Phase::Settling;
     }
 
     SdlReplay& replay;
     std::string picturesFolder;
     int state = kFirstState;
-    int frame = 0;
+    Phase phase = Phase::Settling;
+    int settled = 0;
+    int heldFrames = 0; // frames between the card's stretch and play's
+    int heldOnLine = 0; // frames the dialogue box has waited on its line
     double spentMs = 0.0;
     double fragments = 0.0;
     std::vector<std::vector<GraphicsManager::SceneQuad>> recorded;
+    StateResult result;
 };
 }
 
@@ -313,14 +418,20 @@ int main(int argc, char** argv)
     replay.Close();
     gEngine.ShutDownAll();
 
-    double worst = 0.0;
+    double playWorst = 0.0;
+    double cardWorst = 0.0;
     double fill = 0.0;
+    int played = 0;
     for (const StateResult& result : run.results)
     {
-        worst = std::max(worst, result.oursMs / result.sdlMs);
-        fill += result.fill;
+        cardWorst = std::max(cardWorst, result.card.Ratio());
+        if (!result.play.measured)
+            continue;
+        playWorst = std::max(playWorst, result.play.Ratio());
+        fill += result.play.fill;
+        ++played;
     }
-    const size_t levels = run.results.size();
-    std::printf("levels=%zu worst_ratio=%.3f mean_fill=%.3f\n", levels, worst, levels ? fill / levels : 0.0);
+    std::printf("levels=%zu play_worst_ratio=%.3f card_worst_ratio=%.3f mean_fill=%.3f\n", run.results.size(),
+                playWorst, cardWorst, played ? fill / played : 0.0);
     return 0;
 }
