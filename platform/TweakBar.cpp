@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <map>
 #include <memory>
 
@@ -64,11 +65,22 @@ struct Bar
     std::vector<std::unique_ptr<Item>> items;
 };
 
+struct AnswerKey
+{
+    SDL_Scancode key;
+    bool yes;
+};
+constexpr AnswerKey kAnswerKeys[] = {{SDL_SCANCODE_RETURN, true}, {SDL_SCANCODE_KP_ENTER, true}, {SDL_SCANCODE_ESCAPE, false}};
+constexpr size_t kAnswerKeyCount = std::size(kAnswerKeys);
+
 struct Question
 {
     std::string caption;
     std::string text;
     std::function<void(bool)> answered;
+    // A key answers only once it has been seen up while the question is shown: Enter held on from
+    // the dialog before it, and that key's repeat, must never answer a question nobody has read.
+    bool keyArmed[kAnswerKeyCount] = {};
 };
 
 bool gStarted = false;
@@ -467,10 +479,17 @@ void DrawQuestion()
     if (!ImGui::BeginPopupModal(title.c_str(), nullptr, ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoSavedSettings))
         return;
     ImGui::TextUnformatted(gQuestion->text.c_str());
-    const bool yes = ImGui::Button("OK", ImVec2(120.0f, 0.0f)) || ImGui::IsKeyPressed(SDL_SCANCODE_RETURN) ||
-                     ImGui::IsKeyPressed(SDL_SCANCODE_KP_ENTER);
+    bool yes = ImGui::Button("OK", ImVec2(120.0f, 0.0f));
     ImGui::SameLine();
-    const bool no = ImGui::Button("Cancel", ImVec2(120.0f, 0.0f)) || ImGui::IsKeyPressed(SDL_SCANCODE_ESCAPE);
+    bool no = ImGui::Button("Cancel", ImVec2(120.0f, 0.0f));
+    for (size_t i = 0; i < kAnswerKeyCount; ++i)
+    {
+        // Down in this frame only: a repeat is no press.
+        if (gQuestion->keyArmed[i] && ImGui::IsKeyPressed(kAnswerKeys[i].key, false))
+            (kAnswerKeys[i].yes ? yes : no) = true;
+        if (!ImGui::IsKeyDown(kAnswerKeys[i].key))
+            gQuestion->keyArmed[i] = true;
+    }
     if (yes || no)
     {
         TweakBarAnswer(yes);

@@ -76,8 +76,10 @@ void TweakBarRefresh(const std::string& bar);
 bool TweakBarDeleteAll();
 const std::string& TweakBarLastError();
 
-// A yes-or-no question shown over the bars; answered with the OK and Cancel buttons, Enter or Escape.
-// The answer is delivered by RunTweakBarCallbacks. Without a session the question is answered no.
+// A yes-or-no question shown over the bars; answered with the OK and Cancel buttons, or Enter or
+// Escape pressed while it is shown: a key already down when it opened answers only once it has been
+// let go and pressed again. The answer is delivered by RunTweakBarCallbacks. Without a session the
+// question is answered no.
 void TweakBarConfirm(const std::string& caption, const std::string& text, std::function<void(bool)> answered);
 // Queues work for the next RunTweakBarCallbacks (a file dialog's answer, for one).
 void TweakBarDefer(std::function<void()> work);

@@ -75,8 +75,8 @@ public:
         return KeyUp(frame + 1, key);
     }
 
-    // Text as a keyboard's text events bring it, then Enter.
-    InputScript& TypeLine(int frame, const std::string& text)
+    // Text as a keyboard's text events bring it, then Enter, let go after enterFrames.
+    InputScript& TypeLine(int frame, const std::string& text, int enterFrames = 1)
     {
         At(frame, [text] {
             // A text event holds a few bytes: long text comes as several, as from a keyboard.
@@ -90,7 +90,8 @@ public:
                 SDL_PushEvent(&event);
             }
         });
-        return PressKey(frame + 1, SDL_SCANCODE_RETURN);
+        KeyDown(frame + 1, SDL_SCANCODE_RETURN);
+        return KeyUp(frame + 1 + enterFrames, SDL_SCANCODE_RETURN);
     }
 
     // A configuration value the run takes instead of the shipped file's.

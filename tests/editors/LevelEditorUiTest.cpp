@@ -129,10 +129,12 @@ TEST(LevelEditorUiTest, PlacedPropEnemyPlayerAndLinesAreExportedAndLoadInALevel)
     });
     script.PressKey(f += 1, SDL_SCANCODE_RETURN);
     // The map loads back from any one of its files, once the question is answered yes.
+    // Enter held on from the file name for 0.8 s does not answer the question; a press after it does.
+    constexpr int kHeldEnterFrames = 48;
     script.ClickItem(f += 6, "mapBar", "LoadMap");
-    script.TypeLine(f += 6, gExportedBase + "_Props.json");
-    script.At(f += 4, [&] { question = platform::TweakBarOpenQuestion(); });
-    script.PressKey(f += 1, SDL_SCANCODE_RETURN);
+    script.TypeLine(f += 6, gExportedBase + "_Props.json", kHeldEnterFrames);
+    script.At(f += kHeldEnterFrames, [&] { question = platform::TweakBarOpenQuestion(); });
+    script.PressKey(f += 4, SDL_SCANCODE_RETURN);
     script.At(f += 6, [&] {
         editorEnemies = gGameStateManager.levelEnemies.size();
         editorLines = gCollisionManager.levelLines.size();

@@ -1,8 +1,8 @@
 // The sprite editor driven as a person would: a packed sheet is imported into a texture type through
 // the two open dialogs, an animation is typed into the bar and added, and the export dialog, given the
 // name without its ending, asks about the older file of that name: refused, it leaves it as it was;
-// allowed, it replaces it with a description that the game's own sprite reader takes back, with the
-// frames where the sheet put them.
+// Enter held on from the name does not answer it; allowed, it replaces it with a description that the
+// game's own sprite reader takes back, with the frames where the sheet put them.
 #include <gtest/gtest.h>
 
 #include "data/TempFolder.h"
@@ -15,6 +15,7 @@ namespace
 {
 constexpr int kSettled = 80;
 constexpr int kSheetType = 30; // WORDBLK: no shipped art uses it
+constexpr int kHeldEnterFrames = 30; // half a second
 
 // Three 32 x 32 frames packed unevenly on a 128 x 64 sheet, as a packing tool places them.
 void WriteSheet(const TempFolder& folder)
@@ -45,7 +46,7 @@ TEST(SpriteEditorUiTest, ImportedSheetWithANewAnimationIsExportedAndReadBack)
     WriteSheet(folder);
     const std::string exported = folder.Path() + "wordBlock.json";
     folder.Write("wordBlock.json", "an older description");
-    std::string question, afterRefusal;
+    std::string question, afterRefusal, questionWhileHeld, whileHeld;
 
     InputScript script;
     script.At(kSettled, [] { TType = kSheetType; }) // picked in the texture type list
@@ -68,12 +69,19 @@ TEST(SpriteEditorUiTest, ImportedSheetWithANewAnimationIsExportedAndReadBack)
         .PressKey(kSettled + 81, SDL_SCANCODE_ESCAPE)
         .At(kSettled + 86, [&] { afterRefusal = ReadWholeFile(exported); })
         .ClickItem(kSettled + 90, "myEngineBar", "ExportJSON")
-        .TypeLine(kSettled + 96, folder.Path() + "wordBlock")
-        .PressKey(kSettled + 103, SDL_SCANCODE_RETURN)
-        .Run(GS_SPRITE_EDITOR, kSettled + 118, folder.Path() + "save.txt");
+        // Enter held on from the name past its repeat delay is no answer; a press after it is.
+        .TypeLine(kSettled + 96, folder.Path() + "wordBlock", kHeldEnterFrames)
+        .At(kSettled + 96 + kHeldEnterFrames, [&] {
+            questionWhileHeld = platform::TweakBarOpenQuestion();
+            whileHeld = ReadWholeFile(exported);
+        })
+        .PressKey(kSettled + 103 + kHeldEnterFrames, SDL_SCANCODE_RETURN)
+        .Run(GS_SPRITE_EDITOR, kSettled + 118 + kHeldEnterFrames, folder.Path() + "save.txt");
 
     EXPECT_EQ(question, exported + " exists. Replace it?");
     EXPECT_EQ(afterRefusal, "an older description") << "a no leaves the old file as it was";
+    EXPECT_EQ(questionWhileHeld, question) << "held Enter leaves the question open";
+    EXPECT_EQ(whileHeld, "an older description");
 
     ResourceManager::LoadedSprite read;
     ASSERT_EQ(ResourceManager::ResourceManager::ReadSpriteFile(exported, read), ResourceManager::SpriteFileResult::Loaded);

@@ -13,6 +13,7 @@
 #include "platform/Events.h"
 #include "platform/TweakBar.h"
 #include "platform/Window.h"
+#include "support/FakePlatform.h"
 
 namespace
 {
@@ -44,14 +45,19 @@ void PushButton(Uint32 type, int x, int y)
     SDL_PushEvent(&event);
 }
 
-void PushKeyDown(SDL_Scancode key)
+void PushKey(Uint32 type, SDL_Scancode key)
 {
     SDL_Event event{};
-    event.type = SDL_KEYDOWN;
-    event.key.state = SDL_PRESSED;
+    event.type = type;
+    event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
     event.key.keysym.scancode = key;
     event.key.keysym.sym = SDL_GetKeyFromScancode(key);
     Push(event);
+}
+
+void PushKeyDown(SDL_Scancode key)
+{
+    PushKey(SDL_KEYDOWN, key);
 }
 
 class TweakBarUiTest : public ::testing::Test
@@ -169,6 +175,52 @@ TEST_F(TweakBarUiTest, ShortcutRunsAtTheNextPumpButNotWhileTypingInAField)
     DrawFrame();
     PumpMessages();
     EXPECT_EQ(presses, 1);
+}
+
+TEST_F(TweakBarUiTest, AQuestionIsAnsweredOnlyByAKeyPressedWhileItIsShown)
+{
+    constexpr double kFrameSeconds = 1.0 / 60.0;
+    constexpr int kHeldFrames = 60; // well past the bars' key repeat delay
+    struct Case
+    {
+        SDL_Scancode key;
+        bool yes;
+    };
+    const Case cases[] = {{SDL_SCANCODE_RETURN, true}, {SDL_SCANCODE_KP_ENTER, true}, {SDL_SCANCODE_ESCAPE, false}};
+    FakeClock clock;
+    auto frame = [&clock] {
+        clock.Advance(kFrameSeconds);
+        PumpMessages();
+        DrawFrame();
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(SDL_GetScancodeName(c.key));
+        // The key went down for the dialog before the question, and is still held when it opens.
+        PushKey(SDL_KEYDOWN, c.key);
+        frame();
+        int answers = 0;
+        bool answer = !c.yes;
+        platform::TweakBarConfirm("ERROR", "Replace it?", [&](bool yes) {
+            ++answers;
+            answer = yes;
+        });
+        for (int held = 0; held < kHeldFrames; ++held)
+            frame();
+        EXPECT_EQ(answers, 0) << "held on, the key and its repeat answer nothing";
+        EXPECT_EQ(platform::TweakBarOpenQuestion(), "Replace it?");
+
+        PushKey(SDL_KEYUP, c.key);
+        frame();
+        PushKey(SDL_KEYDOWN, c.key);
+        frame();
+        frame();
+        EXPECT_EQ(answers, 1) << "pressed again, it answers";
+        EXPECT_EQ(answer, c.yes);
+        EXPECT_EQ(platform::TweakBarOpenQuestion(), "");
+        PushKey(SDL_KEYUP, c.key);
+        frame();
+    }
 }
 
 TEST_F(TweakBarUiTest, TerminateEndsTheSessionAndDropsItsBars)
