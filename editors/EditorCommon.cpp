@@ -85,6 +85,9 @@ void EditorDebugKeys(bool withSwitchKeys)
         FadeTo(current + 1);
     if (EditorKeyPressed(KEY_COMMA) && current > GS_TITLE)
         FadeTo(current - 1);
+    // Once the editor fades out nothing on its bars may start: a dialog or question opened now would
+    // answer into the next state, after this editor's objects are gone.
+    platform::TweakBarTakeInput(!gSceneManager.StateFadePending());
 }
 
 bool EditorKeyPressed(int code)

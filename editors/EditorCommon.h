@@ -17,7 +17,8 @@ void EditorTweakBarsClose();
 void EditorFadeIn();
 
 // F12 (full screen), F3 (title), F7, F8, F9 (the editors) when withSwitchKeys, and always '.' and
-// ',' (the next and the previous game state).
+// ',' (the next and the previous game state). From the frame a fade to another state starts, the
+// bars take no more input.
 void EditorDebugKeys(bool withSwitchKeys);
 
 // Down this frame and up the frame before; up now and down before.

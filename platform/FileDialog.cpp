@@ -149,6 +149,13 @@ FileBrowser* ActiveFileDialog()
     return gActiveBrowser && gActiveBrowser->IsOpen() ? gActiveBrowser.get() : nullptr;
 }
 
+void DropFileDialog()
+{
+    // Kept until the next draw, as a replaced one is: this may run from inside its own callback.
+    if (gActiveBrowser)
+        gReplacedBrowsers.push_back(std::move(gActiveBrowser));
+}
+
 void DrawFileDialog()
 {
     gReplacedBrowsers.clear();

@@ -71,5 +71,8 @@ void ChooseSaveFile(const std::string& folder, FileChosen onChosen);
 
 // The open dialog, or null when none is open.
 FileBrowser* ActiveFileDialog();
+// Ends the open dialog without an answer, as the bars end with the editor that asked: nothing it was
+// opened for may run after that.
+void DropFileDialog();
 void DrawFileDialog();
 }

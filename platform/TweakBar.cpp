@@ -93,6 +93,7 @@ std::map<std::string, int> gEnumIds;
 std::vector<std::function<void()>> gPending;
 std::unique_ptr<Question> gQuestion;
 std::string gLastError;
+bool gTakingInput = true;
 // The pointer as the last pointer event placed it, in window pixels (see TweakBarDraw).
 bool gPointerSeen = false;
 ImVec2 gPointer;
@@ -441,6 +442,7 @@ void DrawBar(Bar& bar)
     if (ImGui::Begin(bar.title.c_str(), nullptr, flags))
     {
         ImGui::SetWindowFontScale(kFontScales[gFontSize - 1]);
+        const bool readOnly = bar.readOnly || !gTakingInput;
         // Ungrouped entries stand where they were added; a group gathers its entries where its
         // first one was added.
         for (auto entryAt = bar.items.begin(); entryAt != bar.items.end(); ++entryAt)
@@ -448,7 +450,7 @@ void DrawBar(Bar& bar)
             Item* entry = entryAt->get();
             if (entry->group.empty())
             {
-                DrawItem(*entry, bar.readOnly);
+                DrawItem(*entry, readOnly);
                 continue;
             }
             const bool groupDrawn = std::any_of(bar.items.begin(), entryAt, [entry](const std::unique_ptr<Item>& earlier) {
@@ -460,7 +462,7 @@ void DrawBar(Bar& bar)
             {
                 for (auto& member : bar.items)
                     if (member->group == entry->group)
-                        DrawItem(*member, bar.readOnly);
+                        DrawItem(*member, readOnly);
             }
         }
     }
@@ -543,6 +545,7 @@ bool TweakBarInit(std::string& error)
     gLastError.clear();
     gPointerSeen = false;
     gLastDrawTicks = 0;
+    gTakingInput = true;
     SetNativeEventHook(TweakBarHandleEvent);
     return true;
 }
@@ -554,8 +557,9 @@ void TweakBarTerminate()
     SetNativeEventHook(nullptr);
     gBars.clear();
     gPending.clear();
-    // An open question goes unanswered: its asker is being left.
+    // An open question or dialog goes unanswered: its asker is being left.
     gQuestion.reset();
+    DropFileDialog();
     ImGui_ImplOpenGL3_Shutdown();
     ImGui_ImplSDL2_Shutdown();
     ImGui::DestroyContext();
@@ -609,7 +613,7 @@ void TweakBarWindowSize(int width, int height)
 
 bool TweakBarHandleEvent(const SDL_Event& event)
 {
-    if (!gStarted)
+    if (!gStarted || !gTakingInput)
         return false;
     RememberPointer(event);
     if (RunShortcut(event))
@@ -623,6 +627,11 @@ bool TweakBarHandleEvent(const SDL_Event& event)
     if (IsMouseEvent(event))
         return io.WantCaptureMouse;
     return false;
+}
+
+void TweakBarTakeInput(bool take)
+{
+    gTakingInput = take;
 }
 
 TweakType TweakBarDefineEnum(const std::string& name, const std::vector<TweakEnumRow>& rows)

@@ -31,6 +31,9 @@ void TweakBarWindowSize(int width, int height);
 // Offers an event to the bars; true when they consume it (the game then never sees it). Releases are
 // never consumed, so a key held when the pointer entered a bar is not left down.
 bool TweakBarHandleEvent(const SDL_Event& event);
+// While off, the bars, their question and the file dialog take no events at all (the bars show
+// greyed): an editor on its way out must not be driven any further. A new session starts on.
+void TweakBarTakeInput(bool take);
 
 enum class TweakKind
 {

@@ -1,11 +1,15 @@
 // The editors' keys switch between the editors and the title through a fade; each switch ends the
-// bars of the editor left and starts those of the one entered.
+// bars of the editor left, with whatever they had opened or were asked, and starts those of the one
+// entered.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
+#include "data/LevelFileWriter.h"
 #include "data/TempFolder.h"
 #include "editors/EditorRun.h"
+#include "platform/FileDialog.h"
 
 namespace
 {
@@ -57,4 +61,72 @@ TEST(EditorSwitchUiTest, FunctionKeysAndCommaWalkBetweenTheEditorsAndTheTitle)
         EXPECT_EQ(visits[i].bars, expected[i].bars) << "visit " << i;
         EXPECT_EQ(visits[i].barOfTheEditor, expected[i].barOfTheEditor) << "visit " << i;
     }
+}
+
+namespace
+{
+struct AfterTheSwitch
+{
+    GameStateId state = GS_TITLE;
+    bool dialogOpen = true;
+    std::string question = "unread";
+};
+
+// A line is drawn in the level editor, F8 starts the fade to the sprite editor, and during the fade
+// the map bar's button is clicked; in the sprite editor a designer then types a name of the level and
+// presses Enter twice, as for a dialog and its question.
+AfterTheSwitch ClickDuringTheFade(const char* button, const std::string& typed, const TempFolder& folder)
+{
+    AfterTheSwitch seen;
+    InputScript script;
+    int f = kFade;
+    script.ClickItem(f, "collisionBar", "CreateCollisionLine");
+    script.ClickAt(f += 6, 560, 500);
+    script.ClickAt(f += 6, 720, 500);
+    script.ClickAt(f += 6, 720, 500, SDL_BUTTON_RIGHT);
+    script.ClickItem(f += 6, "collisionBar", "CreateCollisionLine");
+    script.PressKey(f += 6, SDL_SCANCODE_F8);
+    script.ClickItem(f += 10, "mapBar", button);
+    script.At(f += kFade, [&seen] {
+        seen.state = gGameStateManager.currentState;
+        seen.dialogOpen = platform::ActiveFileDialog() != nullptr;
+    });
+    script.TypeLine(f += 2, typed);
+    script.At(f += 6, [&seen] { seen.question = platform::TweakBarOpenQuestion(); });
+    script.PressKey(f += 1, SDL_SCANCODE_RETURN);
+    script.Run(GS_LEVEL_EDITOR, f + 10, folder.Path() + "save.txt");
+    return seen;
+}
+}
+
+// What a button of the editor being left starts must never reach the editor entered: the bars take no
+// clicks once the fade has begun, and a dialog still open ends with the bars.
+TEST(EditorSwitchUiTest, ExportClickedDuringTheFadeWritesNothing)
+{
+    TempFolder folder;
+    const std::string base = folder.Path() + "edtest1";
+    for (const std::string& file : LevelFilePaths(base))
+        folder.Write(file.substr(folder.Path().size()), "a level of the designer's");
+
+    const AfterTheSwitch seen = ClickDuringTheFade("ExportMap", base, folder);
+
+    EXPECT_EQ(seen.state, GS_SPRITE_EDITOR);
+    EXPECT_FALSE(seen.dialogOpen);
+    EXPECT_EQ(seen.question, "");
+    for (const std::string& file : LevelFilePaths(base))
+        EXPECT_EQ(ReadWholeFile(file), "a level of the designer's") << file;
+}
+
+TEST(EditorSwitchUiTest, LoadMapClickedDuringTheFadeLoadsNothingIntoTheSpriteEditor)
+{
+    TempFolder folder;
+    const std::string base = folder.Path() + "edtest1";
+    for (const std::string& file : LevelFilePaths(base))
+        folder.Write(file.substr(folder.Path().size()), "{}");
+
+    const AfterTheSwitch seen = ClickDuringTheFade("LoadMap", base + "_Props.json", folder);
+
+    EXPECT_EQ(seen.state, GS_SPRITE_EDITOR);
+    EXPECT_FALSE(seen.dialogOpen);
+    EXPECT_EQ(seen.question, "");
 }

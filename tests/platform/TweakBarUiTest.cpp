@@ -1,9 +1,11 @@
 // The tweak-bar layer on a real window: bars take their settings leniently, read-only and enum
 // entries never change what they show, a button's key shortcut runs its callback at the next pump
-// unless a text field has the keyboard, and a session ends and starts again cleanly.
+// unless a text field has the keyboard, a question takes only a fresh key press, and a session ends
+// (with its open question and dialog) and starts again cleanly.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "engine/Engine.h"
@@ -11,6 +13,7 @@
 #include "engine/Window.h"
 #include "graphics/GraphicsManager.h"
 #include "platform/Events.h"
+#include "platform/FileDialog.h"
 #include "platform/TweakBar.h"
 #include "platform/Window.h"
 #include "support/FakePlatform.h"
@@ -227,10 +230,15 @@ TEST_F(TweakBarUiTest, TerminateEndsTheSessionAndDropsItsBars)
 {
     bool pressed = false;
     ASSERT_TRUE(platform::TweakBarAddButton("bar", "go", [&] { pressed = true; }, "key=G"));
+    int dialogAnswers = 0;
+    platform::ChooseSaveFile("", [&](const std::optional<std::string>&) { ++dialogAnswers; });
+    DrawFrame();
     ASSERT_TRUE(platform::TweakBarDeleteAll());
     EXPECT_FALSE(platform::TweakBarDefine("bar label='gone'"));
     platform::TweakBarTerminate();
     EXPECT_FALSE(platform::TweakBarActive());
+    EXPECT_EQ(platform::ActiveFileDialog(), nullptr) << "the dialog ends with the bars, unanswered";
+    EXPECT_EQ(dialogAnswers, 0);
     EXPECT_FALSE(platform::TweakBarNew("bar")) << "no session, no bar";
     EXPECT_FALSE(platform::TweakBarDeleteAll());
     bool answer = true;
