@@ -218,20 +218,30 @@ bool IsPartOfTheLevel(const GameObj* object)
     return false;
 }
 
+// Of the level's objects the cursor touches, the one drawn in front, as the designer sees it (the
+// first touched of those drawn alike); none when it touches only lines or what is no part of the level.
+GameObj* PieceUnderCursor(const std::vector<CollMesh_Base*>& contacts)
+{
+    GameObj* front = nullptr;
+    for (CollMesh_Base* contact : contacts)
+    {
+        auto* drawn = dynamic_cast<GameObj*>(contact->object);
+        if (drawn && drawn->type < kFirstEditorType && IsPartOfTheLevel(drawn) &&
+            (!front || nameGameObjectManager::DrawsBefore(front, drawn)))
+            front = drawn;
+    }
+    return front;
+}
+
 void Select()
 {
     const std::vector<CollMesh_Base*> contacts =
         gEditorMouseCursor->circle->GetContactsInGroup(COLLISION_GROUP::EDITOR_PICK);
-    if (!gEditorHovered && !contacts.empty())
-    {
-        for (CollMesh_Base* contact : contacts)
-        {
-            auto* drawn = dynamic_cast<GameObj*>(contact->object);
-            if (drawn && drawn->type < kFirstEditorType && IsPartOfTheLevel(drawn) &&
-                (!gEditorHovered || drawn->layer < gEditorHovered->layer))
-                gEditorHovered = drawn;
-        }
-    }
+    // The hover is what the cursor is on now, so the piece pressed is the piece that moves or takes
+    // the keypad's layer; only a held press keeps what it took, so a drag never changes hands on the
+    // way and one begun on empty space or a line takes nothing along.
+    if (!EditorMouseHeld(0))
+        gEditorHovered = PieceUnderCursor(contacts);
     Camera::Camera& camera = TheCamera();
     if (EditorMousePressed(0))
         gDraggingCamera = contacts.empty();

@@ -2,10 +2,14 @@
 // the mouse, a chain of collision lines is clicked out and ended with the right button, the export
 // dialog replaces an older level once asked, with the enemy where it was placed, the map loading
 // reads it back into the editor, and a level state of the game then loads those files through the
-// level script. A placed prop is then picked, dragged and deleted.
+// level script. A placed prop is then picked, dragged and deleted; of pieces that touch, the one
+// pressed is the one that moves.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <list>
+#include <map>
 
 #include "data/LevelFileData.h"
 #include "data/LevelFileReader.h"
@@ -310,4 +314,106 @@ TEST(LevelEditorUiTest, TorchAndBlockComeFromCopiesOfTheirRecordsUnknownKindsAre
     EXPECT_FALSE(pickedOutsider);
     EXPECT_FLOAT_EQ(gEventInfoTable["Torch"].Position.x, torchRecordAt.x) << "the kind's record is left as it was";
     EXPECT_FLOAT_EQ(gDestructInfoTable["RockBlock"].Position.x, blockRecordAt.x);
+}
+
+namespace
+{
+nameGameObj::GameObj* FindPiece(const std::string& name)
+{
+    const auto& game = gGameStateManager;
+    for (const std::list<nameBaseObject::BaseObj*>* list : {&game.levelObjects, &game.levelEnemies})
+        for (nameBaseObject::BaseObj* object : *list)
+            if (object->name == name)
+                return dynamic_cast<nameGameObj::GameObj*>(object);
+    return nullptr;
+}
+}
+
+// Pieces that touch: the cursor slides from one onto the other without ever touching nothing, and the
+// press or the keypad then works on the piece it is on, never on the one it touched first.
+TEST(LevelEditorUiTest, ThePiecePressedIsThePieceThatMovesOrChangesLayer)
+{
+    TempFolder folder;
+    struct Placed
+    {
+        int type, texture, layer;
+        const char* name;
+        int x, y;
+    };
+    // A rock over a Scanvenger (inside its body circle), two rocks side by side, a platform above a line.
+    const Placed pieces[] = {
+        {8, 3, 2, "Scanvenger", 460, 520}, {2, 108, 5, "rock", 480, 520},     {2, 108, 5, "left", 640, 600},
+        {2, 108, 5, "right", 660, 600},    {2, 108, 5, "platform", 820, 520},
+    };
+    constexpr int kLineY = 530;
+    std::map<std::string, Vector3> before, after;
+    std::map<std::string, int> layers;
+
+    InputScript script;
+    int f = kSettled;
+    script.PressKey(f, SDL_SCANCODE_G); // no gravity: what is placed stays where it was put
+    for (const Placed& piece : pieces)
+    {
+        script.At(f += 2, [piece] {
+            GameObjectType = piece.type;
+            TextureType = piece.texture;
+            LayerType = piece.layer;
+        });
+        script.ClickItem(f += 2, "objectBar", "ObjectName");
+        script.TypeLine(f += 4, piece.name);
+        script.ClickItem(f += 4, "objectBar", "CreateObjects");
+        script.ClickAt(f += 6, piece.x, piece.y);
+        script.ClickItem(f += 6, "objectBar", "CreateObjects");
+    }
+    script.ClickItem(f += 6, "collisionBar", "CreateCollisionLine");
+    script.ClickAt(f += 6, 760, kLineY);
+    script.ClickAt(f += 6, 900, kLineY);
+    script.ClickAt(f += 6, 900, kLineY, SDL_BUTTON_RIGHT);
+    script.ClickItem(f += 6, "collisionBar", "CreateCollisionLine");
+    script.At(f += 6, [&] {
+        for (const Placed& piece : pieces)
+            if (nameGameObj::GameObj* found = FindPiece(piece.name))
+                before[piece.name] = found->position;
+    });
+    auto slide = [&](std::initializer_list<SDL_Point> path) {
+        for (const SDL_Point& point : path)
+            script.MoveTo(f += 4, point.x, point.y);
+    };
+    auto drag = [&](SDL_Point from, SDL_Point to) {
+        script.At(f += 4, [from] { InputScript::PushButtonAt(SDL_MOUSEBUTTONDOWN, from.x, from.y); });
+        for (int step = 1; step <= 5; ++step)
+            script.MoveTo(f += 2, from.x + (to.x - from.x) * step / 5, from.y + (to.y - from.y) * step / 5);
+        script.At(f += 4, [to] { InputScript::PushButtonAt(SDL_MOUSEBUTTONUP, to.x, to.y); });
+    };
+    // The Scanvenger first, then the rock over it: the rock is pressed and dragged.
+    slide({{440, 540}, {460, 530}, {480, 520}});
+    drag({480, 520}, {480, 470});
+    // The left rock first, then the right one alone: the keypad gives the right one the next layer.
+    slide({{630, 600}, {650, 600}, {670, 600}});
+    script.PressKey(f += 4, SDL_SCANCODE_KP_PLUS);
+    // The platform first, then the line alone: a press there takes nothing along.
+    slide({{760, 460}, {820, 520}, {820, 526}, {820, kLineY}, {860, kLineY}});
+    drag({860, kLineY}, {860, 580});
+    script.At(f += 4, [&] {
+        for (const Placed& piece : pieces)
+            if (nameGameObj::GameObj* found = FindPiece(piece.name))
+            {
+                after[piece.name] = found->position;
+                layers[piece.name] = found->layer;
+            }
+    });
+    script.Run(GS_LEVEL_EDITOR, f + 4, folder.Path() + "save.txt");
+
+    ASSERT_EQ(before.size(), std::size(pieces));
+    ASSERT_EQ(after.size(), std::size(pieces));
+    auto moved = [&](const char* name) {
+        const Vector3 from = before[name], to = after[name];
+        return std::hypot(to.x - from.x, to.y - from.y);
+    };
+    EXPECT_GT(moved("rock"), 2.0f) << "the rock pressed follows the cursor";
+    // The Scanvenger touched on the way, and the platform touched before a press on the line, stay.
+    for (const char* still : {"Scanvenger", "left", "right", "platform"})
+        EXPECT_LT(moved(still), 1e-3f) << still;
+    EXPECT_EQ(layers["right"], 6) << "the keypad's layer goes to the piece under the cursor";
+    EXPECT_EQ(layers["left"], 5);
 }
