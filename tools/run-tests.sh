@@ -14,7 +14,9 @@ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DQRV_SANITIZE=ON
 cmake --build "$build" -j"$jobs"
 
 export ALSOFT_DRIVERS=null
-# Leaks inside the system's GL, X and audio libraries are theirs, not ours. Thread-local storage is
+# Leaks inside the system's GL, X and audio libraries are theirs, not ours; in this build a library once
+# opened stays loaded until exit (platform/KeepLibrariesLoaded.cpp), so the scan can still tell a system
+# library's block by its module, and sees what the library's own data still holds. Thread-local storage is
 # left out of the leak scan's roots: the software GL driver's thread-local blocks can be gone by the
 # time the scan runs at exit, and reading them crashed the leak checker now and then. Leaving them out
 # only makes the scan stricter (a block held from thread-local storage alone would be reported).

@@ -1,6 +1,7 @@
 # Runs the leak probe twice under the suite's own sanitizer options (inherited from the environment, as
-# tools/run-tests.sh sets them): without a leak of ours it must end with 0, so the suppressions cover
-# what the loader and the GL driver leave on every machine; with one it must fail and name our function.
+# tools/run-tests.sh sets them): without a leak of ours it must end with 0, so what the loader and the GL
+# driver leave on every machine, and what a library closed before the scan held, passes; with one it must
+# fail and name our function.
 # Arguments: PROBE (the executable).
 execute_process(COMMAND "${PROBE}" RESULT_VARIABLE clean_result ERROR_VARIABLE clean_errors)
 if(NOT clean_result STREQUAL "0")
