@@ -144,15 +144,18 @@ void SoundManager::ToggleEffectsMute()
 
 void SoundManager::ToggleMute(VolumeControl& control, bool& muted)
 {
-    // Real time, so a mute fades out also while the game is paused.
+    // Real time, so a mute fades out also while the game is paused. The level to come back to is the
+    // chosen one, not wherever a fade (a mute's, a change of state's) has got the volume to.
     muted = !muted;
     if (muted)
     {
-        control.muteRestore = control.setting = control.volume;
+        control.muteRestore = control.setting;
         gProcessManager.AddTween(0.0f, kMuteFadeSpeed, &control.volume, false, false);
     }
     else
     {
+        // After a volume stepped down to 0 the setting is 0: the gauges show the level brought back.
+        control.setting = control.muteRestore;
         gProcessManager.AddTween(control.muteRestore, kMuteFadeSpeed, &control.volume, false, false);
     }
 }

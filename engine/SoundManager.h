@@ -53,6 +53,9 @@ public:
     void Play(SoundIndex index);
     // An EventCallback: its argument points at the int index of the channel to pause.
     void Stop(void* indexPointer);
+    // A mute fades the volume out and remembers its setting; an unmute fades back to that level and
+    // makes it the setting again (a volume stepped down to 0 counts as muted). Nothing else changes the
+    // level an unmute returns to.
     void ToggleMasterMute();
     void ToggleMusicMute();
     void ToggleEffectsMute();

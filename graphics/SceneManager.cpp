@@ -275,14 +275,11 @@ void SceneManager::FadeToState(int state, float rate, StateFadeCause cause)
         areaTitle.Cancel();
         canPause = true;
     }
-    // A repeated call carries the running fade on: the volume to come back to is the one from before
-    // the first call, not the half-faded one.
-    nameSoundManager::SoundManager::VolumeControl& master = gSoundManager.masterVolume;
-    if (!fadingToState)
-        master.muteRestore = master.volume;
+    // The next state fades the volume back in to its setting; what an unmute returns to is the mute's.
     fadingToState = true;
     stateChangeApplied = false;
-    gProcessManager.AddTween(std::numeric_limits<float>::epsilon(), kVolumeFadeSpeed, &master.volume, false, false);
+    gProcessManager.AddTween(std::numeric_limits<float>::epsilon(), kVolumeFadeSpeed,
+                             &gSoundManager.masterVolume.volume, false, false);
     loadingText.visible = true;
     loadingText.alpha = 0.0f;
     stateFadeRate = RateOrOne(rate);

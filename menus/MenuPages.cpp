@@ -157,14 +157,16 @@ void Menu::SoundMenuOnUpdate()
             UpdateVolumeBars();
         }
     }
-    if (confirm)
+    if (confirm && row >= kMasterMuteRow && row <= kEffectsMuteRow)
     {
         if (row == kMasterMuteRow)
             gSoundManager.ToggleMasterMute();
         else if (row == kMusicMuteRow)
             gSoundManager.ToggleMusicMute();
-        else if (row == kEffectsMuteRow)
+        else
             gSoundManager.ToggleEffectsMute();
+        // An unmute can bring back a level the gauge had gone to 0 from.
+        UpdateVolumeBars();
     }
     if (left || right || up || down || confirm)
         UpdateMuteColours();

@@ -599,6 +599,8 @@ void PauseMenu::MuteRow(void (nameSoundManager::SoundManager::*toggle)())
         return;
     (gSoundManager.*toggle)();
     UpdateMuteColours();
+    // An unmute can bring back a level the gauge had gone to 0 from.
+    UpdateGauges();
 }
 
 void PauseMenu::MasterMuteRow()

@@ -256,7 +256,7 @@ TEST_F(SoundManagerTest, StopIsRegisteredAsACallbackThatPausesTheMusic)
 TEST_F(SoundManagerTest, MuteFadesOutOverOneSecondOfRealTimeAndUnmuteFadesBack)
 {
     StartUp();
-    sound.musicVolume.volume = 0.8f;
+    sound.musicVolume.volume = sound.musicVolume.setting = 0.8f;
     sound.ToggleMusicMute();
     EXPECT_TRUE(sound.musicMuted);
     EXPECT_FLOAT_EQ(sound.musicVolume.setting, 0.8f);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/Props.h"
 #include "menus/Menu.h"
 #include "menus/TitleState.h"
@@ -70,6 +72,34 @@ protected:
         for (int i = 0; i < 180 && gGameStateManager.nextState == gGameStateManager.currentState; ++i)
             TitleFrame();
     }
+    void OpenSoundPage()
+    {
+        ReachMainPage();
+        Press(KEY_DOWN);
+        Press(KEY_DOWN);
+        Press(KEY_ENTER);
+        Press(KEY_ENTER);
+        ASSERT_EQ(Page(), "SoundMenu");
+    }
+    void GoToRow(int wanted)
+    {
+        if (Page() != "SoundMenu")
+            OpenSoundPage();
+        for (int i = 0; i < 7 && Menu().row != wanted; ++i)
+            Press(KEY_DOWN);
+        ASSERT_EQ(Menu().row, wanted);
+    }
+    // Away to another state through the fade, and back into the title's opening, which fades in from
+    // black.
+    void LeaveAndComeBack()
+    {
+        gSceneManager.FadeToState(GS_TUTORIAL, 0.0f);
+        RunFade();
+        ASSERT_EQ(gGameStateManager.nextState, GS_TUTORIAL);
+        title.free();
+        gGameStateManager.nextState = GS_TITLE;
+        title.init();
+    }
 
     GameStateFunctions title;
 };
@@ -130,12 +160,7 @@ TEST_F(TitleMenuTest, NoReturnsToTheMainPageAndYesQuits)
 TEST_F(TitleMenuTest, LeftLowersAVolumeOnTheSoundPageAndMutesItAtTheBottom)
 {
     gSoundManager.masterVolume.setting = gSoundManager.masterVolume.volume = 0.1f;
-    ReachMainPage();
-    Press(KEY_DOWN);
-    Press(KEY_DOWN);
-    Press(KEY_ENTER);
-    Press(KEY_ENTER);
-    ASSERT_EQ(Page(), "SoundMenu");
+    OpenSoundPage();
     Press(KEY_LEFT);
     EXPECT_EQ(gSoundManager.masterVolume.setting, 0.0f);
     EXPECT_TRUE(gSoundManager.masterMuted);
@@ -150,5 +175,92 @@ TEST_F(TitleMenuTest, LeftLowersAVolumeOnTheSoundPageAndMutesItAtTheBottom)
         TitleFrame();
     EXPECT_NEAR(Menu().volumeBars[0]->scale.x, 30.0f, 0.5f);
     EXPECT_NEAR(Menu().volumeBars[0]->position.x, -20.0f, 0.5f);
+}
+
+// Whatever comes between a mute and its unmute, the volume comes back to the level the player chose,
+// and the gauge stands where the volume is heard.
+TEST_F(TitleMenuTest, AnUnmuteBringsBackTheChosenLevelAndTheGaugeShowsIt)
+{
+    enum Kind
+    {
+        MuteRow,     // confirm on the GLOBAL mute row
+        Switch,      // the master mute switch flipped at once, as either menu's row flips it
+        Lower,       // left on the GLOBAL volume row, count times
+        Wait,        // count frames
+        ChangeState, // away through a fade, and the title again
+    };
+    struct Step
+    {
+        Kind kind;
+        int count = 0;
+    };
+    const struct
+    {
+        const char* name;
+        std::vector<Step> steps;
+        float heard;
+    } cases[] = {
+        {"mute, a change of state, unmute", {{MuteRow}, {Wait, 60}, {ChangeState}, {MuteRow}}, 1.0f},
+        {"at 0.6: mute, a change of state, unmute", {{Lower, 4}, {MuteRow}, {Wait, 60}, {ChangeState}, {MuteRow}}, 0.6f},
+        {"mute, unmute and mute again within the fade, unmute",
+         {{MuteRow}, {Wait, 30}, {MuteRow}, {MuteRow}, {Wait, 15}, {MuteRow}},
+         1.0f},
+        {"mute while a change of state fades the volume back in, unmute",
+         {{ChangeState}, {Wait, 20}, {Switch}, {Wait, 60}, {MuteRow}},
+         1.0f},
+        {"the volume stepped down to 0, then the mute row, then a change of state",
+         {{Lower, 10}, {Wait, 60}, {MuteRow}, {Wait, 60}, {ChangeState}},
+         1.0f},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        nameSoundManager::SoundManager::VolumeControl& master = gSoundManager.masterVolume;
+        master = {1.0f, 1.0f, 1.0f};
+        gSoundManager.masterMuted = false;
+        gGameStateManager.currentState = gGameStateManager.nextState = GS_TITLE;
+        gProcessManager.tweens.clear(); // as a change of state leaves them
+        title.free();
+        title.init();
+        OpenSoundPage();
+        for (int i = 0; i < 90; ++i) // the title has faded in
+            TitleFrame();
+        for (const Step& step : c.steps)
+        {
+            switch (step.kind)
+            {
+            case MuteRow:
+                GoToRow(3);
+                Press(KEY_ENTER);
+                break;
+            case Switch:
+                gSoundManager.ToggleMasterMute();
+                break;
+            case Lower:
+                GoToRow(0);
+                for (int i = 0; i < step.count; ++i)
+                    Press(KEY_LEFT);
+                break;
+            case Wait:
+                for (int i = 0; i < step.count; ++i)
+                    TitleFrame();
+                break;
+            case ChangeState:
+                LeaveAndComeBack();
+                break;
+            }
+        }
+        if (Page() != "SoundMenu")
+            OpenSoundPage();
+        for (int i = 0; i < 150; ++i)
+            TitleFrame();
+        gSoundManager.Update();
+        EXPECT_FALSE(gSoundManager.masterMuted);
+        EXPECT_NEAR(gSoundManager.musicGroup->GetVolume(), c.heard, 0.01f) << "the music as heard";
+        EXPECT_NEAR(master.volume, c.heard, 0.01f);
+        EXPECT_NEAR(master.setting, c.heard, 0.01f);
+        EXPECT_NEAR(Menu().volumeBars[0]->scale.x, 30.0f * c.heard, 0.5f) << "the gauge";
+        EXPECT_EQ(Menu().texts[12].colour, 0x32C900u);
+    }
 }
 }

@@ -288,4 +288,25 @@ TEST_F(PauseMenuTest, AChangeOfStateUnderTheOpenMenuShutsItWithItsCreditsRoll)
     EXPECT_TRUE(Menu().isOpen);
     EXPECT_EQ(Cursor(), "SoundButtonState");
 }
+
+TEST_F(PauseMenuTest, TheMuteRowAfterAVolumeSteppedToZeroBringsBackTheLevelAndItsGauge)
+{
+    // An earlier mute at half volume, then the volume stepped down to 0.1.
+    gSoundManager.masterVolume = {0.1f, 0.5f, 0.1f};
+    gSoundManager.masterMuted = false;
+    Toggle();
+    Press(KEY_ENTER);
+    Press(KEY_RIGHT);
+    ASSERT_TRUE(gSoundManager.masterMuted);
+    for (int i = 0; i < 3; ++i)
+        Press(KEY_DOWN);
+    ASSERT_EQ(Cursor(), "GlobalMuteButtonState");
+    Press(KEY_ENTER);
+    Frames(90);
+    EXPECT_FALSE(gSoundManager.masterMuted);
+    EXPECT_NEAR(gSoundManager.masterVolume.volume, 0.5f, 1e-3f);
+    EXPECT_NEAR(gSoundManager.masterVolume.setting, 0.5f, 1e-3f);
+    EXPECT_NEAR(Menu().volumeGauges[0]->position.x, 52.5f - 17.5f * 0.5f, 0.1f);
+    EXPECT_EQ(Menu().texts[13].colour, 0x32C900u);
+}
 }
