@@ -83,6 +83,12 @@ void ProcessManager::AddObjectTween(float target, GameObj* object, float* member
     object->SetFlag(ALWAYS_UPDATE, true);
 }
 
+const Tween* ProcessManager::FindTween(const float* value) const
+{
+    const auto found = std::find_if(tweens.begin(), tweens.end(), [value](const Tween& t) { return t.value == value; });
+    return found != tweens.end() ? &*found : nullptr;
+}
+
 std::list<Tween>::iterator ProcessManager::RemoveTween(std::list<Tween>::iterator tween)
 {
     GameObj* object = tween->object;

@@ -33,6 +33,8 @@ public:
     // while the tween runs.
     void AddObjectTween(float target, nameGameObj::GameObj* object, float* member, float speed, bool useScaledTime,
                         int eventId = -1, void* eventArg = nullptr);
+    // The tween moving value, or null.
+    const Tween* FindTween(const float* value) const;
     // Returns the tween after the removed one, so every tween can be removed in one walk.
     std::list<Tween>::iterator RemoveTween(std::list<Tween>::iterator tween);
 

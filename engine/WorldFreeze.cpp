@@ -3,20 +3,26 @@
 #include "engine/StateManager.h"
 #include "engine/TimeManager.h"
 
-void FreezeWorld(bool frozen)
+WorldTime FreezeWorld()
 {
-    if (frozen)
+    TimeManager::TimeManager& clock = gTimeManager;
+    const WorldTime found{clock.timeScale, clock.targetTimeScale, clock.scaleResetArmed, clock.scaleResetHeld};
+    gStateManager.PauseAll();
+    clock.scaleResetArmed = clock.scaleResetHeld = true;
+    clock.timeScale = clock.targetTimeScale = 0.0f;
+    return found;
+}
+
+void ThawWorld(const WorldTime& time)
+{
+    for (StateManager::StateMachineBase* machine : gStateManager.activeMachines)
     {
-        gStateManager.PauseAll();
+        if (machine->pausable)
+            machine->paused = false;
     }
-    else
-    {
-        for (StateManager::StateMachineBase* machine : gStateManager.activeMachines)
-        {
-            if (machine->pausable)
-                machine->paused = false;
-        }
-    }
-    gTimeManager.scaleResetArmed = gTimeManager.scaleResetHeld = frozen;
-    gTimeManager.timeScale = gTimeManager.targetTimeScale = frozen ? 0.0f : 1.0f;
+    TimeManager::TimeManager& clock = gTimeManager;
+    clock.scaleResetArmed = time.scaleResetArmed;
+    clock.scaleResetHeld = time.scaleResetHeld;
+    clock.timeScale = time.timeScale;
+    clock.targetTimeScale = time.targetTimeScale;
 }

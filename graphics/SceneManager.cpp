@@ -311,17 +311,9 @@ void SceneManager::KeepStateFadeRunning()
 {
     if (!fadingToState)
         return;
-    const float* alpha = &fadeScreen->alpha;
-    const int callback = stateChangeCallback;
-    for (const Tween& tween : gProcessManager.tweens)
-    {
-        if (tween.value == alpha)
-        {
-            if (tween.eventId == callback)
-                return;
-            break;
-        }
-    }
+    const Tween* fade = gProcessManager.FindTween(&fadeScreen->alpha);
+    if (fade && fade->eventId == stateChangeCallback)
+        return;
     // Someone tweened the fade screen since (a pause menu, a title card, a script's fade-in): the
     // fade to the new state goes on from wherever the alpha stands now, and so does LOADING.
     gProcessManager.AddTween(1.0f, stateFadeRate, &fadeScreen->alpha, false, false, stateChangeCallback, &pendingState);

@@ -365,9 +365,14 @@ void PauseMenu::Open()
     // The fade to another state holds the screen: opening now would tween it away under the fade.
     if (gSceneManager.StateFadePending())
         return;
+    const float* fade = &gSceneManager.fadeScreen->alpha;
+    foundFadeAlpha = *fade;
+    foundFade.reset();
+    if (const Tween* running = gProcessManager.FindTween(fade))
+        foundFade = *running;
     stateMachine->paused = false;
     stateMachine->ForceState("StartState");
-    FreezeWorld(true);
+    foundTime = FreezeWorld();
     holdingWorld = true;
     isOpen = true;
 }
@@ -393,15 +398,31 @@ void PauseMenu::ShutForStateChange()
     HideAll();
     MenuPieces::Show(background, false);
     MenuPieces::Place(background, kBackgroundOutX, background->position.y);
-    ReleaseWorld();
+    // The slow motion or fade of the level left behind is not the next state's.
+    ReleaseWorld(WorldTime{});
 }
 
-void PauseMenu::ReleaseWorld()
+void PauseMenu::ReleaseWorld(const WorldTime& time)
 {
     if (!holdingWorld)
         return;
-    FreezeWorld(false);
+    ThawWorld(time);
     holdingWorld = false;
+}
+
+void PauseMenu::GiveBackFadeScreen()
+{
+    float* alpha = &gSceneManager.fadeScreen->alpha;
+    if (foundFade)
+    {
+        *alpha = foundFadeAlpha;
+        gProcessManager.AddTween(foundFade->target, foundFade->speed, alpha, foundFade->useScaledTime,
+                                 foundFade->proportional, foundFade->eventId, foundFade->eventArg);
+        return;
+    }
+    *alpha = 1.0f;
+    gProcessManager.AddTween(foundFadeAlpha, kFadeSpeed, alpha, false, false, gSceneManager.loadingHiddenCallback,
+                             nullptr);
 }
 
 void PauseMenu::HideAll()
@@ -498,11 +519,9 @@ void PauseMenu::EndStateOnEnter()
     // the hero must not take the same A or Space for a jump.
     gInputManager.SpendPresses();
     gGraphicsManager.blurOn = false;
-    gSceneManager.fadeScreen->alpha = 1.0f;
-    gProcessManager.AddTween(0.0f, kFadeSpeed, &gSceneManager.fadeScreen->alpha, false, false,
-                             gSceneManager.loadingHiddenCallback, nullptr);
+    GiveBackFadeScreen();
     gProcessManager.AddTween(0.0f, kFadeSpeed, &gSceneManager.loadingText.alpha, false, false);
-    ReleaseWorld();
+    ReleaseWorld(foundTime);
     LeaveMenu(kMainPage);
 }
 

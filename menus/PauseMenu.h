@@ -1,18 +1,21 @@
 // PauseMenu: the in-game pause menu. One object, owned by the scene manager (made and started at its
 // start-up through the hooks this folder registers, destroyed at its shut-down); every level's Update
 // calls Toggle when Esc or the pad's START went down while the scene manager allows pausing.
-// Opening pauses every pausable machine and holds time at 0; the menu's own machine "PauseMenuSM" is
-// not pausable and every tween it starts runs on real time. It offers SOUND (three volumes, three
-// mute switches), VIDEO (full screen), HOW TO PLAY, CREDITS (the credits roll, played in the menu),
-// RESUME and QUIT (YES fades to the title). The cursor is the machine's state: each button is a
-// state, moving the cursor a transition. Its props are persistent and live for the whole run.
-// Main thread only.
+// Opening pauses every pausable machine and holds time at 0; closing gives back the time and the fade
+// screen it found. The menu's own machine "PauseMenuSM" is not pausable and every tween it starts runs
+// on real time. It offers SOUND (three volumes, three mute switches), VIDEO (full screen), HOW TO
+// PLAY, CREDITS (the credits roll, played in the menu), RESUME and QUIT (YES fades to the title). The
+// cursor is the machine's state: each button is a state, moving the cursor a transition. Its props are
+// persistent and live for the whole run. Main thread only.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/SoundManager.h"
 #include "engine/StateMachine.h"
+#include "engine/Tween.h"
+#include "engine/WorldFreeze.h"
 #include "graphics/TextItem.h"
 
 namespace namePropsClass
@@ -117,7 +120,15 @@ private:
     void DestroyHowToPlayPicture();
     // The menu hides and slides out (RESUME, closing, YES).
     void LeaveMenu(Page page);
-    // Time runs again and the pausable machines go on, when the menu stopped them.
-    void ReleaseWorld();
+    // Time runs again as given and the pausable machines go on, when the menu stopped them.
+    void ReleaseWorld(const WorldTime& time);
+    // The fade screen as the menu found it: a fade under way goes on from where it stood, a still
+    // screen comes back out of black.
+    void GiveBackFadeScreen();
+
+    // What opening found, given back on closing.
+    WorldTime foundTime;
+    float foundFadeAlpha = 0.0f;
+    std::optional<Tween> foundFade;
 };
 }

@@ -221,7 +221,7 @@ PlayerMenu::~PlayerMenu()
     // next state. The props are the object manager's and may be gone already.
     if (isOpen)
     {
-        FreezeWorld(false);
+        ThawWorld(WorldTime{});
         gGraphicsManager.blurOn = false;
     }
     gStateManager.DestroyStateMachine(machine);
@@ -275,7 +275,7 @@ void PlayerMenu::Open()
         picture->SetFlag(HIDDEN, false);
     for (namePropsClass::PropsClass* bar : bars)
         bar->SetFlag(HIDDEN, false);
-    FreezeWorld(true);
+    foundTime = FreezeWorld();
     cursor = 0;
 }
 
@@ -290,7 +290,7 @@ void PlayerMenu::Close()
         picture->SetFlag(HIDDEN, true);
     for (namePropsClass::PropsClass* bar : bars)
         bar->SetFlag(HIDDEN, true);
-    FreezeWorld(false);
+    ThawWorld(foundTime);
 }
 
 bool PlayerMenu::WantsToOpen()

@@ -3,14 +3,16 @@
 // freezes time, blurs the scene behind a full-screen panel, shows the stats and the ten skills as two
 // columns of icons with two level bars each, and spends skill points after a "Level Up?" prompt.
 // It works entirely through its own machine "PlayerMenuSM", which is not pausable, so it runs while the
-// game is frozen; its tweens and bar animations run on real time. Destroyed while open (a state change
-// takes the hero), it lets time run again. Main thread only.
+// game is frozen; its tweens and bar animations run on real time. Closing gives time back as it found
+// it; destroyed while open (a state change takes the hero), it lets time run at normal speed. Main
+// thread only.
 #pragma once
 
 #include <string>
 #include <vector>
 
 #include "engine/StateMachine.h"
+#include "engine/WorldFreeze.h"
 #include "graphics/TextItem.h"
 
 namespace namePropsClass
@@ -74,6 +76,9 @@ private:
 
     void FinishBars();
     void SetAnswerScales();
+
+    // The time opening found, given back on closing (normal speed before the first opening).
+    WorldTime foundTime;
 };
 
 // The grid place of a skill's icon: two columns of five.

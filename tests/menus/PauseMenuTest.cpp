@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <fstream>
 #include <string>
 #include <unordered_map>
@@ -308,5 +310,91 @@ TEST_F(PauseMenuTest, TheMuteRowAfterAVolumeSteppedToZeroBringsBackTheLevelAndIt
     EXPECT_NEAR(gSoundManager.masterVolume.setting, 0.5f, 1e-3f);
     EXPECT_NEAR(Menu().volumeGauges[0]->position.x, 52.5f - 17.5f * 0.5f, 0.1f);
     EXPECT_EQ(Menu().texts[13].colour, 0x32C900u);
+}
+
+// Whatever time was doing when a menu opened (a slow motion easing down, a boss's slow motion with
+// its timed return to normal speed, normal speed), it does again once the menu is closed.
+TEST_F(PauseMenuTest, ClosingAMenuGivesBackTheTimeItFound)
+{
+    const struct
+    {
+        const char* name;
+        std::function<void()> open;
+        std::function<void()> close;
+    } menus[] = {
+        {"the pause menu", [this] { Toggle(); }, [this] { Toggle(); }},
+        {"the skills screen", [this] { Tap(KEY_Q); }, [this] { Tap(KEY_NUMPAD_5); }},
+    };
+    const struct
+    {
+        float timeScale;
+        float targetTimeScale;
+        bool scaleResetArmed;
+        bool scaleResetHeld;
+    } found[] = {{0.4f, 0.1f, false, false}, {0.25f, 0.25f, true, false}, {1.0f, 1.0f, false, false}};
+    for (const auto& menu : menus)
+    {
+        for (const auto& time : found)
+        {
+            SCOPED_TRACE(std::string(menu.name) + " at time scale " + std::to_string(time.timeScale));
+            gTimeManager.timeScaleRate = 0.0f; // the scale stays where the case puts it
+            gTimeManager.scaleResetTime = 5.0f;
+            gTimeManager.timeScale = time.timeScale;
+            gTimeManager.targetTimeScale = time.targetTimeScale;
+            gTimeManager.scaleResetArmed = time.scaleResetArmed;
+            gTimeManager.scaleResetHeld = time.scaleResetHeld;
+            menu.open();
+            ASSERT_EQ(gTimeManager.timeScale, 0.0f);
+            Frames(30);
+            menu.close();
+            ASSERT_EQ(gTimeManager.targetTimeScale, time.targetTimeScale);
+            EXPECT_EQ(gTimeManager.timeScale, time.timeScale);
+            EXPECT_EQ(gTimeManager.scaleResetArmed, time.scaleResetArmed);
+            EXPECT_EQ(gTimeManager.scaleResetHeld, time.scaleResetHeld);
+            EXPECT_FALSE(player->stateMachine->paused);
+        }
+    }
+}
+
+// RESUME leaves the screen as the menu found it: a still screen comes back clear or black, a fade
+// under way goes on from where it stood.
+TEST_F(PauseMenuTest, ClosingGivesBackTheFadeScreenItFound)
+{
+    const struct
+    {
+        const char* name;
+        float alpha;
+        float fadingTo; // below 0: no fade under way
+        float lowest;   // the least alpha seen after closing
+        float last;
+    } cases[] = {
+        {"a clear screen", 0.0f, -1.0f, 0.0f, 0.0f},
+        {"a black screen", 1.0f, -1.0f, 1.0f, 1.0f},
+        {"a fade to black under way", 0.4f, 1.0f, 0.4f, 1.0f},
+        {"a fade in under way", 0.6f, 0.0f, 0.0f, 0.0f},
+    };
+    float& alpha = gSceneManager.fadeScreen->alpha;
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        gProcessManager.tweens.clear();
+        alpha = c.alpha;
+        if (c.fadingTo >= 0.0f)
+            gProcessManager.AddTween(c.fadingTo, 1.0f, &alpha, false, false);
+        Menu().Toggle();
+        Frames(60);
+        ASSERT_TRUE(Menu().isOpen);
+        EXPECT_NEAR(alpha, 0.75f, 0.01f);
+        Menu().Toggle();
+        Frame();
+        float lowest = alpha;
+        for (int i = 0; i < 90; ++i)
+        {
+            Frame();
+            lowest = std::min(lowest, alpha);
+        }
+        EXPECT_NEAR(lowest, c.lowest, 0.02f);
+        EXPECT_NEAR(alpha, c.last, 0.01f);
+    }
 }
 }
