@@ -486,6 +486,14 @@ void FadeIn()
     gProcessManager.AddTween(0.0f, 1.0f, &scene.loadingText.alpha, false, false);
 }
 
+bool OverlayHoldsWorld()
+{
+    const namePlayer::Player* hero = Hero();
+    if (hero != nullptr && hero->menu.isOpen)
+        return true;
+    return gSceneManager.isPauseMenuOpen && gSceneManager.isPauseMenuOpen();
+}
+
 // The eye is watched, the hero runs at it in slow motion, jumps on the first prompt, strikes on the
 // second, and the last slash breaks the eye.
 void Finish(float realDt)
@@ -725,8 +733,8 @@ void CityTrainUpdate()
         break;
     default:
         // The finale runs on real time and eases the time scale itself: it waits while the pause menu
-        // holds the world, so the menu's keys and its time reach nothing of it.
-        if (!gSceneManager.isPauseMenuOpen || !gSceneManager.isPauseMenuOpen())
+        // or the skills screen holds the world, so their keys and their time reach nothing of it.
+        if (!OverlayHoldsWorld())
             Finish(float(gTimeManager.realDeltaTime));
         break;
     }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "bosses/EyeBoss.h"
@@ -165,46 +166,74 @@ TEST_F(LevelWorld, TheTrainLeavesOutAnEnemyKindWithoutARecordAndAddsNoEmptyOne)
     gEnemyInfoTable["Jorogumo"] = saved;
 }
 
-TEST_F(CityTrainTest, TheFinaleWaitsUnderThePauseMenuAndTheEndingStartsWithItClosed)
+// The finale runs on real time; while the pause menu or the skills screen holds the world it waits,
+// and closing either gives the finale back its slow motion as it stood.
+TEST_F(CityTrainTest, TheFinaleWaitsUnderAMenuAndTheEndingStartsWithItClosed)
 {
-    // At the jump prompt: the hero has run past it and time has almost stopped.
-    TrainProgress& progress = TheTrainProgress();
-    progress.phase = 3;
-    progress.step = 1;
-    progress.cutStage = 1;
-    progress.bossEntered = 2;
-    HeroX() = -110.0f;
-    gGameStateManager.player->frozen = true;
-    PlayFrames(30);
-    ASSERT_EQ(progress.cutStage, 1);
-    PlayTap(KEY_ESCAPE);
-    ASSERT_TRUE(gSceneManager.isPauseMenuOpen());
-    // Space is the menu's confirm too: it opens the sound page, and nothing of the finale moves.
-    PlayTap(KEY_SPACE);
-    PlayFrames(60);
-    EXPECT_EQ(progress.cutStage, 1);
-    EXPECT_EQ(progress.bossEntered, 2);
-    EXPECT_EQ(gTimeManager.timeScale, 0.0f);
-    EXPECT_EQ(gTimeManager.targetTimeScale, 0.0f);
-    PlayTap(KEY_ESCAPE);
-    PlayFrames(2);
-    ASSERT_FALSE(gSceneManager.isPauseMenuOpen());
-    PlayTap(KEY_SPACE);
-    EXPECT_EQ(progress.cutStage, 2);
+    const struct
+    {
+        const char* name;
+        int key; // opens and closes it
+        std::function<bool()> open;
+    } menus[] = {
+        {"the pause menu", KEY_ESCAPE, [] { return gSceneManager.isPauseMenuOpen(); }},
+        {"the skills screen", KEY_Q, [] { return gGameStateManager.player->menu.isOpen; }},
+    };
+    for (const auto& menu : menus)
+    {
+        SCOPED_TRACE(menu.name);
+        // At the jump prompt: the hero has run past it and time has almost stopped.
+        TrainProgress& progress = TheTrainProgress();
+        progress.phase = 3;
+        progress.step = 1;
+        progress.cutStage = 1;
+        progress.bossEntered = 2;
+        progress.cutTimer = 0.0f;
+        HeroX() = -110.0f;
+        gGameStateManager.player->frozen = true;
+        PlayFrames(30);
+        ASSERT_EQ(progress.cutStage, 1);
+        const float slowed = gTimeManager.targetTimeScale;
+        const float easing = gTimeManager.timeScale;
+        ASSERT_LT(slowed, 0.1f);
+        PlayTap(menu.key);
+        ASSERT_TRUE(menu.open());
+        // Space is the pause menu's confirm too: it opens the sound page, and nothing of the finale moves.
+        PlayTap(KEY_SPACE);
+        PlayFrames(60);
+        EXPECT_EQ(progress.cutStage, 1);
+        EXPECT_EQ(progress.bossEntered, 2);
+        EXPECT_EQ(gTimeManager.timeScale, 0.0f);
+        EXPECT_EQ(gTimeManager.targetTimeScale, 0.0f);
+        PlayTap(menu.key);
+        PlayFrames(2);
+        ASSERT_FALSE(menu.open());
+        EXPECT_EQ(gTimeManager.targetTimeScale, slowed);
+        EXPECT_NEAR(gTimeManager.timeScale, easing, 0.03f);
+        PlayTap(KEY_SPACE);
+        EXPECT_EQ(progress.cutStage, 2);
 
-    // The last wait, five real seconds after the cracked eye shows, counts none of the time under the menu.
-    progress.cutStage = 3;
-    progress.bossEntered = 3;
-    progress.cutTimer = 4.5f;
-    PlayTap(KEY_ESCAPE);
-    ASSERT_TRUE(gSceneManager.isPauseMenuOpen());
-    PlayFrames(120);
-    EXPECT_FALSE(gSceneManager.StateFadePending());
-    EXPECT_LT(progress.cutTimer, 4.6f);
-    PlayTap(KEY_ESCAPE);
-    for (int i = 0; i < 180 && gGameStateManager.nextState == GS_CITY_TRAIN; ++i)
-        PlayFrame();
-    EXPECT_EQ(gGameStateManager.nextState, GS_ENDING);
-    EXPECT_FALSE(gSceneManager.isPauseMenuOpen());
-    EXPECT_FALSE(gSceneManager.pauseMenu->isOpen);
+        // The last wait, five real seconds after the cracked eye shows, counts none of the time under
+        // the menu.
+        progress.cutStage = 3;
+        progress.bossEntered = 3;
+        progress.cutTimer = 4.5f;
+        PlayTap(menu.key);
+        ASSERT_TRUE(menu.open());
+        PlayFrames(120);
+        EXPECT_FALSE(gSceneManager.StateFadePending());
+        EXPECT_LT(progress.cutTimer, 4.6f);
+        EXPECT_EQ(gTimeManager.timeScale, 0.0f);
+        PlayTap(menu.key);
+        for (int i = 0; i < 180 && gGameStateManager.nextState == GS_CITY_TRAIN; ++i)
+            PlayFrame();
+        EXPECT_EQ(gGameStateManager.nextState, GS_ENDING);
+        EXPECT_FALSE(gSceneManager.isPauseMenuOpen());
+        EXPECT_FALSE(gSceneManager.pauseMenu->isOpen);
+        EXPECT_FALSE(gGameStateManager.player->menu.isOpen);
+        // The level again, for the next menu.
+        Free(GS_CITY_TRAIN);
+        ResetScene();
+        Init(GS_CITY_TRAIN);
+    }
 }
