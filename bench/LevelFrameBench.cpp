@@ -11,9 +11,9 @@
 // renderer in a second window on the same display, one draw per run of a texture and blend, and timed
 // the same way, each stretch apart. Run under a display at least 2600 pixels wide (xvfb-run) from
 // the folder holding bin/. With --pictures DIR it also saves each stretch's last frame as
-// DIR/state-N-card.png and DIR/state-N-play.png. A cut-scene that moves on by itself before its
-// screen is free prints play=none. The last line is the summary: the worst ratio of each stretch
-// over the states, and the mean fill of the play frames.
+// DIR/state-N-card.png and DIR/state-N-play.png. A state without a hero (a cut-scene, the ending)
+// or one that moves on by itself before its screen is free prints play=none. The last line is the
+// summary: the worst ratio of each stretch over the states, and the mean fill of the play frames.
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
@@ -245,8 +245,7 @@ public:
         GameStateManager::GameStateManager& states = gGameStateManager;
         if (states.currentState != state)
         {
-            // A state that moves on by itself after its card's stretch has no play to measure: a
-            // cut-scene.
+            // A state that moves on by itself after its card's stretch has no play to measure.
             if (phase == Phase::Held || phase == Phase::Play)
                 return Finish();
             // One that moves on earlier is brought back and measured afresh.
@@ -266,6 +265,9 @@ public:
                 phase = Phase::Held;
             return true;
         case Phase::Held:
+            // Without a hero there is nothing to play: the cut-scene, the ending.
+            if (!states.player)
+                return Finish();
             if (SceneHoldsScreen())
             {
                 if (++heldFrames > kMostHeldFrames)
@@ -361,7 +363,10 @@ private:
         results.push_back(result);
         Restart();
         ++state;
-        gGameStateManager.nextState = state <= kLastState ? state : GS_QUIT;
+        // Left as the end of a fade leaves a state, so the next one starts as it does in the game,
+        // with no tween, dialogue or menu of this one carried over.
+        int next = state <= kLastState ? state : GS_QUIT;
+        gSceneManager.ApplyStateChange(&next);
         return state <= kLastState;
     }
 
