@@ -257,6 +257,7 @@ ResourceManager::TextureEntry* GraphicsManager::CreateTexture(const std::string&
         entry->opaque = true;
         for (size_t alpha = 3; alpha < image.pixels.size() && entry->opaque; alpha += 4)
             entry->opaque = image.pixels[alpha] == 255;
+        entry->shown = ShownTexelsOf(image);
     }
     return entry;
 }

@@ -171,8 +171,10 @@ private:
     // Appends the quad of one object (or particle, glyph) to the pending instances.
     void AddQuad(const Matrix& world, const Matrix& texTransform, const float colour[3], float alpha);
     // The same for a quad of the scene (not a mask's or a post pass's), of the texture type and blend
-    // the draw has set up.
+    // the draw has set up; it is recorded whole and drawn over the part of its texture that shows.
     void AddSceneQuad(const Matrix& world, const Matrix& texTransform, const float colour[3], float alpha);
+    // Binds the type's texture (white without an image) for the scene's quads that follow.
+    void BindSceneTexture(int type, const ResourceManager::TextureEntry& entry, bool additive);
     void FlushQuads(const platform::ShaderProgram& program);
     void DrawPostQuad(const platform::ShaderProgram& program);
     // Pixels a quad may cover on screen.
@@ -231,6 +233,7 @@ private:
     BlurTaps lastBlurTaps;
     int sceneTextureType = 0;
     bool sceneAdditive = false;
+    ShownTexels sceneShown; // of the texture bound for the scene's quads
     // While a mask is drawn, the pixels its quads cover; and what each mask holds from its last use.
     platform::PixelRect* maskBounds = nullptr;
     platform::PixelRect objectMaskUsed;

@@ -41,13 +41,11 @@ void GraphicsManager::DrawEmitter(const Emitter& emitter, bool maskPass)
     const ResourceManager::TextureEntry* entry = gResourceManager.GetTextureEntry(emitter.config.TextureType);
     if (!entry)
         return;
-    platform::BindTexture(0, entry->texture ? entry->texture : whiteTexture, platform::SamplerFilter::Nearest);
-    SetViewForLayer(emitter.config.Layer);
     const bool additive = !maskPass && emitter.config.BlendMode == BLEND_TYPE::ADDICTIVE;
+    BindSceneTexture(emitter.config.TextureType, *entry, additive);
+    SetViewForLayer(emitter.config.Layer);
     if (additive)
         platform::SetBlendAdditive();
-    sceneTextureType = emitter.config.TextureType;
-    sceneAdditive = additive;
     const Matrix wholeTexture;
     float colour[3];
     const int size = static_cast<int>(emitter.particles.size());

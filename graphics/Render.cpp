@@ -153,10 +153,16 @@ void GraphicsManager::AddQuad(const Matrix& world, const Matrix& texTransform, c
 void GraphicsManager::AddSceneQuad(const Matrix& world, const Matrix& texTransform, const float colour[3],
                                    float alpha)
 {
-    if (!maskBounds && (sceneQuads || drawingWorld))
+    if (maskBounds)
+    {
+        AddQuad(world, texTransform, colour, alpha);
+        return;
+    }
+    platform::QuadInstance quad = MakeQuadInstance(world, texTransform, colour, alpha);
+    if (sceneQuads || drawingWorld)
     {
         SceneQuad recorded;
-        recorded.quad = MakeQuadInstance(world, texTransform, colour, alpha);
+        recorded.quad = quad;
         recorded.viewProjection = viewProjection;
         recorded.textureType = sceneTextureType;
         recorded.additive = sceneAdditive;
@@ -165,7 +171,16 @@ void GraphicsManager::AddSceneQuad(const Matrix& world, const Matrix& texTransfo
         if (drawingWorld)
             worldQuads.push_back(recorded);
     }
-    AddQuad(world, texTransform, colour, alpha);
+    if (TrimToShown(quad, sceneShown))
+        pendingQuads.push_back(quad);
+}
+
+void GraphicsManager::BindSceneTexture(int type, const ResourceManager::TextureEntry& entry, bool additive)
+{
+    platform::BindTexture(0, entry.texture ? entry.texture : whiteTexture, platform::SamplerFilter::Nearest);
+    sceneTextureType = type;
+    sceneAdditive = additive;
+    sceneShown = entry.texture ? entry.shown : ShownTexels();
 }
 
 platform::PixelRect GraphicsManager::QuadPixelRect(const Matrix& worldViewProj) const
@@ -275,10 +290,8 @@ void GraphicsManager::DrawObjectRun(ObjectListIterator first, ObjectListIterator
     const ResourceManager::TextureEntry* entry = gResourceManager.GetTextureEntry(head->textureType);
     if (!entry)
         return;
-    platform::BindTexture(0, entry->texture ? entry->texture : whiteTexture, platform::SamplerFilter::Nearest);
+    BindSceneTexture(head->textureType, *entry, false);
     SetViewForLayer(layer);
-    sceneTextureType = head->textureType;
-    sceneAdditive = false;
 
     // A run whose quads all cover what lies below them needs no blend.
     bool covering = !maskPass && entry->texture && entry->opaque;

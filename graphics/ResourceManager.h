@@ -18,6 +18,7 @@
 #include "engine/SpriteInfo.h"
 #include "engine/Subsystem.h"
 #include "engine/TextureTypes.h"
+#include "graphics/ShownTexels.h"
 #include "platform/GlQuad.h"
 #include "platform/Image.h"
 
@@ -32,6 +33,7 @@ struct TextureEntry
     int width = 0; // pixels of the image it was made from
     int height = 0;
     bool opaque = false; // every pixel of the image has full alpha
+    GraphicsManager::ShownTexels shown; // the whole texture when no image is loaded
 };
 
 // The unit quad's buffers.

@@ -26,9 +26,7 @@ void GraphicsManager::FlushText(int belowLayer)
         const ResourceManager::TextureEntry* font = gResourceManager.GetTextureEntry(TEXTURE_TYPE::BERLIN);
         if (!font)
             continue;
-        platform::BindTexture(0, font->texture ? font->texture : whiteTexture, platform::SamplerFilter::Nearest);
-        sceneTextureType = TEXTURE_TYPE::BERLIN;
-        sceneAdditive = false;
+        BindSceneTexture(TEXTURE_TYPE::BERLIN, *font, false);
         TextLayout layout(*item, gFontManager.font);
         DrawText(layout);
     }

@@ -13,6 +13,7 @@
 #include "engine/GameObjectManager.h"
 #include "graphics/GraphicsManager.h"
 #include "graphics/ResourceManager.h"
+#include "platform/GlDevice.h"
 #include "platform/Image.h"
 #include "platform/TweakBar.h"
 #include "support/Artifacts.h"
@@ -25,6 +26,7 @@ constexpr int kHeight = 200;
 constexpr int kSquares = 90; // frame 0 red, frame 1 white
 constexpr int kRamp = 91;    // red rising from left to right over blue
 constexpr int kPush = 92;    // a mask pushing towards +u
+constexpr int kFramed = 93;  // a white 4 x 4 texel square amid 16 x 16 clear texels
 constexpr float kCameraX = 5.0f;
 constexpr Uint32 kWindowSettleMs = 20000; // a loaded display server can take its time over a resize
 constexpr Uint32 kSettlePollMs = 10;
@@ -344,4 +346,36 @@ TEST_F(RenderGlTest, ARunInOneDrawGivesTheSamePictureAsItsSpritesOneByOne)
     gGraphicsManager.CaptureNextFrame(&oneByOne);
     gGraphicsManager.RenderFrame();
     EXPECT_EQ(batched.pixels, oneByOne.pixels);
+}
+
+TEST_F(RenderGlTest, ASpriteWithClearMarginsDrawsOnlyWhereItsTextureShows)
+{
+    platform::StartCountingFragments();
+    const platform::Image plain = Frame();
+    const uint64_t plainFill = platform::StopCountingFragments();
+    TestSprite* framed = Add(kFramed, 4, Vector3(kCameraX, 0.0f, 0.0f), Vector3(32.0f, 32.0f, 0.0f));
+    framed->colour = 0xFFFF00;
+    platform::StartCountingFragments();
+    const platform::Image shown = Frame();
+    const uint64_t shownFill = platform::StopCountingFragments();
+
+    const Rgb centre = WorldPixel(shown, kCameraX, 0.0f);
+    EXPECT_EQ(centre.r, 255);
+    EXPECT_EQ(centre.g, 255);
+    EXPECT_EQ(centre.b, 0);
+    // Inside the quad but off its square, the scene beneath is untouched.
+    for (const float x : {-14.0f, -5.0f, 5.0f, 14.0f})
+    {
+        const Rgb margin = WorldPixel(shown, kCameraX + x, x);
+        const Rgb before = WorldPixel(plain, kCameraX + x, x);
+        EXPECT_EQ(margin.r, before.r) << x;
+        EXPECT_EQ(margin.g, before.g) << x;
+        EXPECT_EQ(margin.b, before.b) << x;
+    }
+    // The quad covers about 129 x 129 pixels, its shown texels with a texel around them 48 x 48.
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    ToPixel(-16.0f, 16.0f, x0, y0);
+    ToPixel(16.0f, -16.0f, x1, y1);
+    const double quadPixels = static_cast<double>(x1 - x0) * (y1 - y0);
+    EXPECT_LT(static_cast<double>(shownFill - plainFill), 0.2 * quadPixels);
 }
