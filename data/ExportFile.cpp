@@ -1,7 +1,9 @@
 #include "data/ExportFile.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <set>
 
 #include "platform/FileDialog.h"
 #include "platform/TweakBar.h"
@@ -9,8 +11,32 @@
 namespace
 {
 constexpr const char* kJsonEnding = ".json";
-constexpr const char* kTemporaryEnding = ".tmp";
-constexpr const char* kAsideEnding = ".old";
+// A designer may keep files of any name beside an export, "<name>.tmp" and "<name>.old" among them, so
+// the writer's own files are hidden ones with a number, made only where no file of that name exists.
+constexpr const char* kWrittenRole = "new";
+constexpr const char* kAsideRole = "old";
+constexpr int kSideNameTries = 1000;
+
+// Creates an empty file of a name nobody uses beside path and returns its name; empty when none
+// could be made. Only a file made here is ever written over, renamed or removed by the writer.
+std::string MakeSideFile(const std::string& path, const char* role)
+{
+    const std::filesystem::path target(path);
+    for (int number = 1; number <= kSideNameTries; ++number)
+    {
+        const std::string name = "." + target.filename().string() + "." + role + std::to_string(number);
+        const std::string side = (target.parent_path() / name).string();
+        errno = 0;
+        if (std::FILE* file = std::fopen(side.c_str(), "wbx"))
+        {
+            std::fclose(file);
+            return side;
+        }
+        if (errno != EEXIST)
+            break;
+    }
+    return std::string();
+}
 
 bool WriteWholeFile(const std::string& path, const std::string& text)
 {
@@ -22,54 +48,73 @@ bool WriteWholeFile(const std::string& path, const std::string& text)
     return written && closed;
 }
 
+// One file of the set on its way: the target, the file holding its new text and, once the old
+// target is kept aside, the file holding that.
+struct Placement
+{
+    std::string target;
+    std::string written;
+    std::string aside;      // made only when the target exists
+    bool keptAside = false; // the old target was renamed to aside
+    bool replaced = false;  // the new file is in place
+};
+
 // Moves each written file over its target. An old target is kept aside until every new file is in
 // place; when one cannot be, the targets already replaced get their old files back (or go, where
 // there was none), so the set is never left half old and half new. failed names the file that
 // could not be replaced.
-bool ReplaceAll(const std::vector<std::string>& written, const std::vector<std::string>& targets, std::string& failed)
+bool ReplaceAll(std::vector<Placement>& set, std::string& failed)
 {
-    std::vector<bool> keptAside(targets.size(), false);
     size_t placed = 0;
-    for (; placed < targets.size(); ++placed)
+    for (; placed < set.size(); ++placed)
     {
-        const std::string& target = targets[placed];
-        const std::string aside = target + kAsideEnding;
+        Placement& file = set[placed];
         std::error_code error;
-        keptAside[placed] = std::filesystem::is_regular_file(target, error);
-        if (keptAside[placed] && std::rename(target.c_str(), aside.c_str()) != 0)
+        if (std::filesystem::is_regular_file(file.target, error))
         {
-            keptAside[placed] = false;
-            break;
+            file.aside = MakeSideFile(file.target, kAsideRole);
+            if (file.aside.empty() || std::rename(file.target.c_str(), file.aside.c_str()) != 0)
+                break;
+            file.keptAside = true;
         }
-        if (std::rename(written[placed].c_str(), target.c_str()) != 0)
-        {
-            if (keptAside[placed])
-                std::rename(aside.c_str(), target.c_str());
+        if (std::rename(file.written.c_str(), file.target.c_str()) != 0)
             break;
-        }
+        file.replaced = true;
     }
-    const bool complete = placed == targets.size();
-    for (size_t i = 0; i < targets.size(); ++i)
+    const bool complete = placed == set.size();
+    for (Placement& file : set)
     {
-        const std::string aside = targets[i] + kAsideEnding;
-        if (complete)
+        if (!complete)
         {
-            if (keptAside[i])
-                std::remove(aside.c_str());
-            continue;
+            if (!file.replaced)
+                std::remove(file.written.c_str());
+            if (file.keptAside)
+                std::rename(file.aside.c_str(), file.target.c_str());
+            else if (file.replaced)
+                std::remove(file.target.c_str());
         }
-        if (i >= placed)
-        {
-            std::remove(written[i].c_str());
-            continue;
-        }
-        std::remove(targets[i].c_str());
-        if (keptAside[i])
-            std::rename(aside.c_str(), targets[i].c_str());
+        if (!file.aside.empty() && (complete || !file.keptAside))
+            std::remove(file.aside.c_str());
     }
     if (!complete)
-        failed = targets[placed];
+        failed = set[placed].target;
     return complete;
+}
+
+// The first path of files that names the same file as an earlier one, however it is spelled.
+std::string NamedTwice(const std::vector<std::pair<std::string, std::string>>& files)
+{
+    std::set<std::filesystem::path> seen;
+    for (const auto& file : files)
+    {
+        std::error_code error;
+        std::filesystem::path same = std::filesystem::weakly_canonical(file.first, error);
+        if (error)
+            same = std::filesystem::path(file.first).lexically_normal();
+        if (!seen.insert(same).second)
+            return file.first;
+    }
+    return std::string();
 }
 
 std::string FirstExisting(const std::vector<std::string>& files)
@@ -93,23 +138,28 @@ std::string JsonFileName(const std::string& path)
 
 bool WriteFilesWhole(const std::vector<std::pair<std::string, std::string>>& files, std::string& failed)
 {
-    std::vector<std::string> written;
-    std::vector<std::string> targets;
+    // Two texts for one file cannot both be kept; the set is refused before anything is touched.
+    failed = NamedTwice(files);
+    if (!failed.empty())
+        return false;
+    std::vector<Placement> set;
     for (const auto& [path, text] : files)
     {
-        const std::string temporary = path + kTemporaryEnding;
-        if (!WriteWholeFile(temporary, text))
+        Placement file;
+        file.target = path;
+        file.written = MakeSideFile(path, kWrittenRole);
+        if (file.written.empty() || !WriteWholeFile(file.written, text))
         {
-            std::remove(temporary.c_str());
-            for (const std::string& done : written)
-                std::remove(done.c_str());
+            if (!file.written.empty())
+                std::remove(file.written.c_str());
+            for (const Placement& done : set)
+                std::remove(done.written.c_str());
             failed = path;
             return false;
         }
-        written.push_back(temporary);
-        targets.push_back(path);
+        set.push_back(file);
     }
-    return ReplaceAll(written, targets, failed);
+    return ReplaceAll(set, failed);
 }
 
 void ChooseExportFile(const std::string& folder, std::function<std::vector<std::string>(const std::string&)> filesOf,

@@ -12,10 +12,12 @@
 // The file a typed export name writes: ".json" is added unless the name already ends so.
 std::string JsonFileName(const std::string& path);
 
-// Writes each text whole to a temporary file beside its path (the path + ".tmp"); only when all of
-// them were written are they renamed into place, the old files kept aside until the last is in, so a
-// failure at any step leaves every old file as it was and adds no new one. On a failure failed names
-// the file that could not be written or put in place.
+// Writes each text whole to a new hidden file beside its path; only when all of them were written
+// are they renamed into place, the old files kept aside until the last is in, so a failure at any
+// step leaves every old file as it was and adds no new one. The writer's side files have names of
+// their own that no other file has, so whatever else lies beside a path ("<name>.tmp", "<name>.old")
+// is never touched. A set naming one file twice is refused whole. On a failure failed names the file
+// that could not be written or put in place.
 bool WriteFilesWhole(const std::vector<std::pair<std::string, std::string>>& files, std::string& failed);
 
 // The save dialog of an export, opened in folder. filesOf gives the files a chosen name writes; when

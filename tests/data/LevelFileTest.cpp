@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "data/CapturedReports.h"
+#include "data/FullDisk.h"
 #include "data/LevelFileReader.h"
 #include "data/LevelFileWriter.h"
 #include "data/TempFolder.h"
@@ -226,11 +227,12 @@ TEST(LevelFileTest, WrittenLevelReadsBackTheSame)
 
 namespace
 {
-// Saves the sample's props over base, where something stands in the way of the event file.
+// Saves a level whose only entries are in its event file (the sample's props) over base, where
+// something keeps the event file from being written or put in place.
 void ExpectTheSaveToFailAtTheEventFile(const std::string& base)
 {
     LevelFileSet level;
-    level.props = ReadObjects(kSample, LevelObjectFile::Props, true);
+    level.events = ReadObjects(kSample, LevelObjectFile::Props, true);
     bool written = true;
     const Reports reports =
         CaptureReports([&] { written = WriteLevelFiles(base, level, [](int) { return std::string("x.json"); }); });
@@ -245,12 +247,14 @@ TEST(LevelFileTest, FailedWriteLeavesTheSavedLevelAsItWas)
     TempFolder folder;
     const std::string base = folder.Path() + "cave";
     const std::string oldProps = folder.Write("cave_Props.json", "{\"Props\": []}");
-    std::filesystem::create_directory(base + "_Event.json.tmp");
-    ExpectTheSaveToFailAtTheEventFile(base);
+    {
+        // Room for the empty files written before the event file, not for the event file.
+        const FullDisk disk(200);
+        ExpectTheSaveToFailAtTheEventFile(base);
+    }
     EXPECT_EQ(ReadWholeFile(oldProps), "{\"Props\": []}");
     for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
-        EXPECT_TRUE(entry.path().filename() == "cave_Props.json" || entry.path().filename() == "cave_Event.json.tmp")
-            << entry.path();
+        EXPECT_EQ(entry.path().filename(), "cave_Props.json") << "no new file and no side file is left";
 }
 
 // A file that cannot be put in place after others already were: those get their old contents back.

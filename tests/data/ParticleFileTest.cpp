@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "data/FullDisk.h"
 #include "data/ParticleFile.h"
 #include "data/TempFolder.h"
 #include "platform/FileDialog.h"
@@ -202,9 +203,11 @@ TEST(ParticleFileTest, FailedWriteKeepsTheOldFile)
 {
     TempFolder folder;
     const std::string path = folder.Write("keep.json", "old");
-    std::filesystem::create_directory(path + ".tmp"); // where the new file would be written first
     testing::internal::CaptureStderr();
-    EXPECT_FALSE(WriteParticleFile(path, SampleConfig()));
+    {
+        const FullDisk disk(256); // room for the report, not for the effect
+        EXPECT_FALSE(WriteParticleFile(path, SampleConfig()));
+    }
     EXPECT_NE(testing::internal::GetCapturedStderr().find("Failed to create save file"), std::string::npos);
     EXPECT_EQ(ReadWholeFile(path), "old");
 }

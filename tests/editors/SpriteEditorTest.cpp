@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "data/CapturedReports.h"
+#include "data/FullDisk.h"
 #include "data/TempFolder.h"
 #include "editors/SpriteEditor.h"
 #include "graphics/ResourceManager.h"
@@ -61,8 +62,10 @@ TEST(SpriteEditorTest, ADescriptionThatCannotBeWrittenLeavesTheOldOneWhole)
 {
     TempFolder folder;
     const std::string old = folder.Write("basher.json", "the Basher's description");
-    std::filesystem::create_directory(old + ".tmp"); // where the new file would be written first
-    const Reports reports = CaptureReports([&] { EXPECT_FALSE(WriteSpriteDescription(folder.Path() + "basher", "{}")); });
+    const Reports reports = CaptureReports([&] {
+        const FullDisk disk(64);
+        EXPECT_FALSE(WriteSpriteDescription(folder.Path() + "basher", std::string(512, ' ')));
+    });
     EXPECT_TRUE(reports.HasBox("Failed to write " + old));
     EXPECT_EQ(ReadWholeFile(old), "the Basher's description");
 
