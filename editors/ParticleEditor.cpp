@@ -38,12 +38,15 @@ const Vector3 kBackdropScale(120.0f, 60.0f, 0.0f);
 constexpr int kCityBackground = 52;  // CITYBG1a
 constexpr int kCityForeground = 54;  // CITYFG1a
 
+// The effect a designer first sees, so it must be seen: born at one point, the particles keep the speed
+// they were born with (pushed away from the emitter they would stay on it), and their starting scales
+// stay at or below ScaleHigh, above which the linear scale-out drops them to nothing.
 ParticleConfig EditorDefaults()
 {
     ParticleConfig config = gParticleEditSettings;
     config.SpawnPosType = SPAWN_POS_TYPE::POINT;
     config.SpawnVelType = SPAWN_VEL_TYPE::ALL_DIRECTION;
-    config.UpdateVelType = UPDATE_VEL_TYPE::AWAY_EMITTER;
+    config.UpdateVelType = UPDATE_VEL_TYPE::RAY;
     config.TextureType = TEXTURE_TYPE::CAVEFLARE1;
     config.Layer = 5;
     config.BlendMode = BLEND_TYPE::NORMAL;
@@ -59,7 +62,7 @@ ParticleConfig EditorDefaults()
     config.ScaleOutType = SCALE_OUT_TYPE::LINEAR;
     config.ScaleOutDur = 1.0f;
     config.ScaleLow = 5.0f;
-    config.ScaleHigh = 5.0f;
+    config.ScaleHigh = 10.0f;
     config.ScaleRate = 0.1f;
     config.OpacityInType = OPACITY_IN_TYPE::LINEAR;
     config.OpacityOutType = OPACITY_OUT_TYPE::LINEAR;

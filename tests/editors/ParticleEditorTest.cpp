@@ -1,12 +1,13 @@
 // The particle editor's frame rule, without a window: a change to a setting that picks the emitter's
 // handlers makes a new emitter (at the middle, with the bar's ring size, one burst); any other change
-// reaches the running emitter where it is.
+// reaches the running emitter where it is. The effect the editor starts with is one a designer sees.
 #include <gtest/gtest.h>
 
 #include <functional>
 
 #include "editors/ParticleEditor.h"
 #include "graphics/GraphicsManager.h"
+#include "support/TestSprite.h"
 
 namespace
 {
@@ -50,4 +51,33 @@ TEST(ParticleEditorTest, HandlerKindsRebuildTheEmitterOtherSettingsChangeItLive)
         system.RemoveEmitter(gParticleEditEmitter);
         gParticleEditEmitter = nullptr;
     }
+}
+
+// The camera and the lists the editor's backdrop joins.
+class ParticleEditorStart : public SpriteWorld
+{
+};
+
+TEST_F(ParticleEditorStart, TheStartingEffectIsSeenSpreadingFromTheEmitter)
+{
+    ParticleEditorInit();
+    Emitter* emitter = gParticleEditEmitter;
+    ASSERT_NE(emitter, nullptr);
+    constexpr int kHalfASecond = 30; // frames
+    for (int frame = 0; frame < kHalfASecond; ++frame)
+        emitter->Update();
+    ASSERT_GT(emitter->LiveCount(), 0);
+    int spread = 0;
+    for (int i = emitter->head; i != emitter->tail; i = (i + 1) % static_cast<int>(emitter->particles.size()))
+    {
+        const Particle& particle = emitter->particles[i];
+        EXPECT_GT(particle.scale, 0.0f) << "particle " << i;
+        EXPECT_GT(particle.opacity, 0.0f) << "particle " << i;
+        const float dx = particle.position.x - emitter->position.x;
+        const float dy = particle.position.y - emitter->position.y;
+        if (dx * dx + dy * dy > 0.5f * 0.5f)
+            ++spread;
+    }
+    EXPECT_GE(spread, static_cast<int>(emitter->config.ParticlePerTick)) << "the first burst has left the emitter's point";
+    ParticleEditorFree();
 }
