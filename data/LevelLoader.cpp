@@ -1,6 +1,5 @@
 #include "data/LevelLoader.h"
 
-#include <cmath>
 #include <iostream>
 #include <list>
 #include <map>
@@ -133,13 +132,12 @@ LevelFileSet CollectLevel()
     LevelFileSet level;
     for (const CollMesh_Line* line : gCollisionManager.levelLines)
     {
-        // The line's angle points from its end to its start.
-        const Vector3 centre = line->GetWorldPosition();
-        const float halfX = 0.5f * line->length * std::cos(line->angle);
-        const float halfY = 0.5f * line->length * std::sin(line->angle);
+        // The points as drawn or read, so chained lines keep sharing their ends through any number of
+        // saves and loads.
+        const Swept::SegmentPoints ends = line->GivenEnds();
         CollisionLineEntry entry;
-        entry.start = Vector3(centre.x + halfX, centre.y + halfY, 0.0f);
-        entry.end = Vector3(centre.x - halfX, centre.y - halfY, 0.0f);
+        entry.start = Vector3(ends.start.x, ends.start.y, 0.0f);
+        entry.end = Vector3(ends.end.x, ends.end.y, 0.0f);
         entry.normal = line->normal;
         level.lines.push_back(entry);
     }

@@ -218,7 +218,7 @@ void CollMesh_Circle::OnIdle()
 
 CollMesh_Line::CollMesh_Line(nameBaseObject::BaseObj* object_, const Vector3& offset_, const Vector3& start,
                              const Vector3& end)
-    : CollMesh_Base(object_, offset_)
+    : CollMesh_Base(object_, offset_), given{start, end}, objectAtMaking(GetObjectPosition())
 {
     const Swept::Segment shape = Swept::SegmentFromEnds(start, end);
     length = shape.length;
@@ -245,6 +245,15 @@ CollMesh_Line::~CollMesh_Line()
 Swept::Segment CollMesh_Line::GetSegment() const
 {
     return Swept::Segment{GetWorldPosition(), length, angle, normal, direction};
+}
+
+Swept::SegmentPoints CollMesh_Line::GivenEnds() const
+{
+    const Vector3 at = GetObjectPosition();
+    const Vector3 moved(at.x - objectAtMaking.x, at.y - objectAtMaking.y, at.z - objectAtMaking.z);
+    return Swept::SegmentPoints{
+        Vector3(given.start.x + moved.x, given.start.y + moved.y, given.start.z + moved.z),
+        Vector3(given.end.x + moved.x, given.end.y + moved.y, given.end.z + moved.z)};
 }
 
 void CollMesh_Line::UpdateDebugSprite()

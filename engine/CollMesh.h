@@ -116,6 +116,9 @@ public:
     void OnIdle() override;
 
     Swept::Segment GetSegment() const;
+    // The end points the line was made from, moved by as much as its object has moved since: while
+    // the object stays, exactly the points given, which centre, length and angle only come near.
+    Swept::SegmentPoints GivenEnds() const;
 
     float length;
     float angle;   // radians: the direction from the end point to the start point
@@ -126,6 +129,8 @@ public:
 
 private:
     Vector3 direction; // (cos angle, sin angle): the tests need no trigonometry per frame
+    Swept::SegmentPoints given; // world units, as given
+    Vector3 objectAtMaking;     // the object's position when the line was made
 };
 
 // The box as the box-circle test takes it: its world position and extents, not turned. A value made

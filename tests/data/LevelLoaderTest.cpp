@@ -273,3 +273,49 @@ TEST_F(LevelLoaderTest, ExportWritesWhatWasLoadedAndCancelWritesNothing)
     EXPECT_FLOAT_EQ(blocks[0].direction, 1.5f);
     EXPECT_TRUE(std::filesystem::exists(base + "_Textures.json"));
 }
+
+namespace
+{
+// Exports what the level lists hold to base, as the editor's export button does with a fresh name.
+Reports ExportTo(const std::string& base)
+{
+    return CaptureReports([&] {
+        SaveLevelFiles();
+        platform::ActiveFileDialog()->FileName() = base;
+        platform::ActiveFileDialog()->Confirm();
+        platform::RunTweakBarCallbacks();
+    });
+}
+}
+
+TEST_F(LevelLoaderTest, ChainedLinesKeepTheirPointsThroughSavesAndLoads)
+{
+    // Points where centre, length and angle come back a little off, a long line's error landing in a
+    // small coordinate.
+    TempFolder folder;
+    folder.Write("chain_Collision.json", "{\"Collision\": [\n"
+                                         "{\"Start\": {\"x\": -150.25, \"y\": 0.001}, \"End\": {\"x\": 98.7654, \"y\": 0.3}},\n"
+                                         "{\"Start\": {\"x\": 98.7654, \"y\": 0.3}, \"End\": {\"x\": 123.457, \"y\": -77.7}},\n"
+                                         "{\"Start\": {\"x\": 123.457, \"y\": -77.7}, \"End\": {\"x\": -0.00123, \"y\": 33.3}}]}");
+    std::vector<CollisionLineEntry> original;
+    ASSERT_EQ(ReadCollisionFile(folder.Path() + "chain_Collision.json", original), LevelFileRead::Read);
+    LoadLevelCollision(folder.Path() + "chain");
+    for (const char* round : {"once", "twice"})
+    {
+        const std::string base = folder.Path() + round;
+        ExportTo(base);
+        std::vector<CollisionLineEntry> written;
+        ASSERT_EQ(ReadCollisionFile(base + "_Collision.json", written), LevelFileRead::Read) << round;
+        ASSERT_EQ(written.size(), original.size()) << round;
+        for (size_t i = 0; i < written.size(); ++i)
+        {
+            EXPECT_EQ(written[i].start.x, original[i].start.x) << round << " line " << i;
+            EXPECT_EQ(written[i].start.y, original[i].start.y) << round << " line " << i;
+            EXPECT_EQ(written[i].end.x, original[i].end.x) << round << " line " << i;
+            EXPECT_EQ(written[i].end.y, original[i].end.y) << round << " line " << i;
+        }
+        // The next round saves what this one wrote, loaded back.
+        gCollisionManager.DestroyLevelLines();
+        LoadLevelCollision(base);
+    }
+}
