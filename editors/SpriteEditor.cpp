@@ -431,6 +431,12 @@ void SaveAnimationCallback()
         EditorReport("Frames Exceeded Maximum numbers of frames available.");
         return;
     }
+    // The game would play such a range as its start frame alone.
+    if (setFrameStart > setFrameEnd)
+    {
+        EditorReport("Frame Start comes after Frame End: an animation runs from its start to its end frame.");
+        return;
+    }
     SpriteInfo& live = LiveSprite(gSpritePreview->textureType);
     if (newAnimationName.empty())
     {

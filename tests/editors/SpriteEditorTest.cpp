@@ -1,15 +1,20 @@
 // The sprite editor's rules that need no window: a sheet goes only into a texture type the game can
-// draw, the description text reads back through the game's reader whatever the names hold, and a
-// description that cannot be written leaves the old one whole.
+// draw, the description text reads back through the game's reader whatever the names hold, a
+// description that cannot be written leaves the old one whole, and an animation must not end before
+// it starts.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <iterator>
 
 #include "data/CapturedReports.h"
 #include "data/FullDisk.h"
 #include "data/TempFolder.h"
 #include "editors/SpriteEditor.h"
+#include "engine/ObjectInfo.h"
+#include "engine/Props.h"
 #include "graphics/ResourceManager.h"
+#include "support/TestSprite.h"
 
 TEST(SpriteEditorTest, ASheetIsNotImportedIntoNoTextureOrTheUnchosenType)
 {
@@ -71,4 +76,54 @@ TEST(SpriteEditorTest, ADescriptionThatCannotBeWrittenLeavesTheOldOneWhole)
 
     EXPECT_TRUE(WriteSpriteDescription(folder.Path() + "fresh", "{}"));
     EXPECT_EQ(ReadWholeFile(folder.Path() + "fresh.json"), "{}") << "the typed name gets its ending";
+}
+
+// The camera every drawn object, the preview among them, needs.
+class SpriteEditorPreview : public SpriteWorld
+{
+};
+
+TEST_F(SpriteEditorPreview, AnAnimationEndingBeforeItStartsIsRefused)
+{
+    constexpr int kType = 30;
+    SpriteInfo sprite;
+    sprite.frameCount = 12;
+    sprite.frameOffsets.assign(12, Vector3());
+    sprite.frameTimes.assign(12, 0.1f);
+    sprite.animations["idle"] = AnimationRange(0.0f, 11.0f, 0.0f);
+    gResourceManager.sprites[kType] = sprite;
+    gEditedSprite = sprite;
+    ObjectInfo previewInfo = MakeObjectInfo(999, kType, 4, Vector3(), Vector3(10.0f, 10.0f, 0.0f), 0.0f, "PlaceHolder");
+    gSpritePreview = dynamic_cast<namePropsClass::PropsClass*>(namePropsClass::PropsClass::Create(&previewInfo));
+
+    struct Case
+    {
+        const char* name; // empty: the selected animation ("idle") is changed
+        std::uint32_t start, end;
+        bool stored;
+    };
+    const Case cases[] = {
+        {"back", 10, 2, false}, {"", 10, 2, false}, {"walk", 2, 10, true}, {"hold", 5, 5, true}, {"", 3, 4, true},
+    };
+    for (const Case& c : cases)
+    {
+        const auto& before = gResourceManager.sprites[kType].animations;
+        numAnimation = static_cast<std::uint32_t>(before.size());
+        selectAnimation = static_cast<std::uint32_t>(std::distance(before.begin(), before.find("idle")));
+        newAnimationName = c.name;
+        setFrameStart = c.start;
+        setFrameEnd = c.end;
+        const Reports reports = CaptureReports([] { SaveAnimationCallback(); });
+        const auto& animations = gResourceManager.sprites[kType].animations;
+        const std::string stored = *c.name ? c.name : "idle";
+        const bool has = animations.count(stored) != 0 && animations.at(stored).x == static_cast<float>(c.start) &&
+                         animations.at(stored).y == static_cast<float>(c.end);
+        EXPECT_EQ(has, c.stored) << stored << " " << c.start << ".." << c.end;
+        EXPECT_EQ(reports.boxes.size(), c.stored ? 0u : 1u) << stored << " " << c.start << ".." << c.end;
+    }
+    gSpritePreview = nullptr;
+    gResourceManager.sprites.erase(kType);
+    gEditedSprite = SpriteInfo();
+    numAnimation = selectAnimation = setFrameStart = setFrameEnd = 0;
+    newAnimationName.clear();
 }
