@@ -20,10 +20,8 @@ void ResourceLoader::ReadFiles(std::vector<std::string> files)
     {
         ResourceManager::LoadedSprite sprite;
         const ResourceManager::SpriteFileResult result = ResourceManager::ResourceManager::ReadSpriteFile(path, sprite);
-        // A description that does not parse is reported and passed over: one broken file must not cost
-        // every description after it.
-        if (result == ResourceManager::SpriteFileResult::CannotOpen)
-            break;
+        // A description that cannot be opened or used is reported and passed over: one broken file
+        // must not cost every description after it.
         if (result != ResourceManager::SpriteFileResult::Loaded)
             continue;
         std::lock_guard<std::mutex> lock(queueMutex_);

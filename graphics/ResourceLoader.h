@@ -26,8 +26,8 @@ public:
     ResourceLoader(const ResourceLoader&) = delete;
     ResourceLoader& operator=(const ResourceLoader&) = delete;
 
-    // Sets gIsLoading and starts reading the given files, in order, on the worker. A file that does not
-    // parse is reported and passed over; one that cannot be opened ends the scan, as on the main thread.
+    // Sets gIsLoading and starts reading the given files, in order, on the worker. A file that cannot
+    // be opened or does not parse is reported and passed over, as on the main thread.
     void Start(std::vector<std::string> files);
     // Main thread: stores every sprite decoded so far, in file order; clears gIsLoading once the
     // worker has finished and the last of its sprites is stored.

@@ -93,13 +93,13 @@ private:
 
 const rapidjson::Value kNull;
 
-// Reads a whole file; the store's own reports name what went wrong.
+// Reads a whole file; the store's own reports name the file and what went wrong.
 SpriteFileResult ReadDocument(const std::string& path, rapidjson::Document& document)
 {
     std::ifstream file(path, std::ios::binary);
     if (!file)
     {
-        ReportError("Failed to open json file, aborting");
+        ReportError(path + ": Failed to open json file, aborting");
         return SpriteFileResult::CannotOpen;
     }
     std::ostringstream contents;
@@ -109,7 +109,7 @@ SpriteFileResult ReadDocument(const std::string& path, rapidjson::Document& docu
     document.Parse<rapidjson::kParseIterativeFlag>(text.c_str(), text.size());
     if (document.HasParseError())
     {
-        ReportError(std::string(rapidjson::GetParseError_En(document.GetParseError())) + " (at offset " +
+        ReportError(path + ": " + rapidjson::GetParseError_En(document.GetParseError()) + " (at offset " +
                     std::to_string(document.GetErrorOffset()) + ")");
         return SpriteFileResult::ParseError;
     }
@@ -289,12 +289,9 @@ std::vector<std::string> ResourceManager::ListSpriteFiles() const
 
 void ResourceManager::LoadAllSprites()
 {
+    // As on the loader thread: a description that cannot be used is reported and passed over.
     for (const std::string& path : ListSpriteFiles())
-    {
-        // As on the loader thread: a description that does not parse is reported and passed over.
-        if (LoadSpriteFile(path) == SpriteFileResult::CannotOpen)
-            return;
-    }
+        LoadSpriteFile(path);
 }
 
 std::unique_lock<std::mutex> ResourceManager::LockWhileLoading()

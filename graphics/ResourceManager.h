@@ -55,8 +55,8 @@ struct LoadedSprite
 enum class SpriteFileResult
 {
     Loaded,
-    CannotOpen,  // reported as "Failed to open json file, aborting"
-    ParseError,  // reported with the parser's text
+    CannotOpen,  // reported as "<path>: Failed to open json file, aborting"
+    ParseError,  // reported with the path and the parser's text
     BadContents, // valid JSON without a member the description needs; reported, file skipped
 };
 
@@ -76,8 +76,8 @@ public:
 
     // Reads one file and its image and stores them (a parse or open failure is reported, nothing stored).
     SpriteFileResult LoadSpriteFile(const std::string& path);
-    // Every file of the sprite folder in name order; a file that does not parse or lacks a member is
-    // reported and passed over, one that cannot be opened ends the scan.
+    // Every file of the sprite folder in name order; a file that cannot be opened, does not parse or
+    // lacks a member is reported with its path and passed over.
     void LoadAllSprites();
     // The sprite folder's description files, full paths, in name order.
     std::vector<std::string> ListSpriteFiles() const;

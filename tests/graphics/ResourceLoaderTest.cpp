@@ -54,19 +54,20 @@ TEST(ResourceLoaderTest, AFileThatDoesNotParseIsReportedAndTheScanGoesOn)
     const Reports reports = CaptureReports([&] { LoadBehindTheSplash(store, files); });
     EXPECT_NE(store.GetSpriteInfo(912), nullptr);
     EXPECT_NE(store.GetSpriteInfo(913), nullptr);
-    EXPECT_EQ(reports.boxes.size(), 1u);
+    ASSERT_EQ(reports.boxes.size(), 1u);
+    EXPECT_EQ(reports.boxes[0].rfind(files[0] + ": ", 0), 0u) << "the report names the file: " << reports.boxes[0];
     EXPECT_TRUE(reports.BoxContains("(at offset")) << "the parser's message says what is wrong";
     EXPECT_FALSE(gIsLoading.load());
 }
 
-TEST(ResourceLoaderTest, AFileThatCannotBeOpenedEndsTheScan)
+TEST(ResourceLoaderTest, AFileThatCannotBeOpenedIsReportedAndTheScanGoesOn)
 {
     TempFolder folder;
     ResourceManager::ResourceManager store;
     const std::vector<std::string> files = {folder.Path() + "gone.json", folder.Write("b.json", SpriteFile(914))};
     const Reports reports = CaptureReports([&] { LoadBehindTheSplash(store, files); });
-    EXPECT_EQ(store.GetSpriteInfo(914), nullptr);
-    EXPECT_TRUE(reports.HasBox("Failed to open json file, aborting"));
+    EXPECT_NE(store.GetSpriteInfo(914), nullptr);
+    EXPECT_TRUE(reports.HasBox(folder.Path() + "gone.json: Failed to open json file, aborting"));
     EXPECT_FALSE(gIsLoading.load());
 }
 

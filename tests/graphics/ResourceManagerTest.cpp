@@ -115,7 +115,7 @@ TEST_F(ResourceManagerTest, BadFilesAreReportedAndTheScanPassesOverThem)
     EXPECT_EQ(store.GetSpriteInfo(62), nullptr);
 
     Reports missing = CaptureReports([&] { store.LoadSpriteFile(folder.Path() + "absent.json"); });
-    EXPECT_TRUE(missing.HasBox("Failed to open json file, aborting"));
+    EXPECT_TRUE(missing.HasBox(folder.Path() + "absent.json: Failed to open json file, aborting"));
 
     TempFolder scan;
     store.spriteDataPath = scan.Path();
@@ -127,7 +127,8 @@ TEST_F(ResourceManagerTest, BadFilesAreReportedAndTheScanPassesOverThem)
     scan.Write("3.json", Description(71, image, 1, ""));
     scan.Write("4.txt", Description(72, image, 1, ""));
     Reports scanReports = CaptureReports([&] { store.LoadAllSprites(); });
-    EXPECT_EQ(scanReports.boxes.size(), 2u) << "the missing member, then the parser's message";
+    ASSERT_EQ(scanReports.boxes.size(), 2u) << "the missing member, then the parser's message";
+    EXPECT_EQ(scanReports.boxes[1].rfind(scan.Path() + "2.json: ", 0), 0u) << "named: " << scanReports.boxes[1];
     EXPECT_NE(store.GetSpriteInfo(70), nullptr);
     EXPECT_NE(store.GetSpriteInfo(73), nullptr) << "a description lacking a member is skipped, not the end";
     EXPECT_NE(store.GetSpriteInfo(71), nullptr) << "a file that does not parse is skipped, not the end";
