@@ -7,6 +7,7 @@
 #include "data/ExportFile.h"
 #include "data/JsonFields.h"
 #include "data/JsonFile.h"
+#include "data/LevelFileWriter.h"
 #include "data/LoadReport.h"
 #include "graphics/EffectFile.h"
 
@@ -26,9 +27,12 @@ public:
         text_ << '"' << key << "\"\t   : " << value << (last ? "\n" : ",\n");
     }
     void Member(const char* key, bool value) { Member(key, value ? "true" : "false"); }
+    // Numbers as the level files write them: a value typed as "inf" or "nan" would not be JSON.
+    void Member(const char* key, float value, bool last = false) { Member(key, FormatLevelNumber(value), last); }
     void Radius(const Vector3& radius)
     {
-        text_ << "\"Radius\"\t   :  {\"x\": " << radius.x << ", \"y\" : " << radius.y << "},\n";
+        text_ << "\"Radius\"\t   :  {\"x\": " << FormatLevelNumber(radius.x) << ", \"y\" : "
+              << FormatLevelNumber(radius.y) << "},\n";
     }
     void Raw(const char* line) { text_ << line << '\n'; }
     std::string Text() const { return text_.str(); }

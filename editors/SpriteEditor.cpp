@@ -256,6 +256,8 @@ std::string ImagePathInTextures(const std::string& path)
 std::string FormatSpriteDescription(const SpriteInfo& sprite, int textureType, const std::string& imagePath,
                                     unsigned animationCount)
 {
+    // Numbers as the level files write them, so a value typed as "inf" or "nan" still gives JSON.
+    const auto number = [](float value) { return FormatLevelNumber(value); };
     std::ostringstream text;
     text.imbue(std::locale::classic());
     const int frames = sprite.frameCount;
@@ -265,8 +267,8 @@ std::string FormatSpriteDescription(const SpriteInfo& sprite, int textureType, c
         const Vector3 offset = i < static_cast<int>(sprite.frameOffsets.size()) ? sprite.frameOffsets[i] : Vector3();
         const float time = i < static_cast<int>(sprite.frameTimes.size()) ? sprite.frameTimes[i] : 0.0f;
         text << "{\n\"FrameNumber\"        : " << static_cast<unsigned>(i) << ",\n";
-        text << "\"FrameSize\"   : {\"x\":" << offset.x << ", \"y\":" << offset.y << "},\n";
-        text << "\"time\"        : " << time << "\n}";
+        text << "\"FrameSize\"   : {\"x\":" << number(offset.x) << ", \"y\":" << number(offset.y) << "},\n";
+        text << "\"time\"        : " << number(time) << "\n}";
         text << (i + 1 == frames ? "" : ",\n");
     }
     text << "],\n\n";
@@ -278,14 +280,16 @@ std::string FormatSpriteDescription(const SpriteInfo& sprite, int textureType, c
         if (written > 0)
             text << ",\n";
         text << "{\n\"AnimationName\" : \"" << EscapeJsonString(entry->first) << "\",\n";
-        text << "\"Frame\"    : {\"start\":" << entry->second.x << ",\"end\":" << entry->second.y << "}\n}";
+        text << "\"Frame\"    : {\"start\":" << number(entry->second.x) << ",\"end\":" << number(entry->second.y)
+             << "}\n}";
     }
     text << "],\n\n";
     text << "\"TextureInfo\": \n{\n";
     text << "\"Type\":" << static_cast<unsigned>(textureType) << ",\n";
     text << "\"ImagePath\":\"" << EscapeJsonString(imagePath) << "\",\n";
     text << "\"NumberFrames\":" << static_cast<unsigned>(frames) << ",\n";
-    text << "\"TextureSize\":   {\"w\": " << sprite.frameSize.x << ", \"h\": " << sprite.frameSize.y << "},\n";
+    text << "\"TextureSize\":   {\"w\": " << number(sprite.frameSize.x) << ", \"h\": " << number(sprite.frameSize.y)
+         << "},\n";
     text << "\"NumOfAnimation\":" << animationCount << "\n}\n\n}";
     return text.str();
 }

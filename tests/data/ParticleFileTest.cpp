@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <limits>
 
 #include "data/FullDisk.h"
 #include "data/ParticleFile.h"
@@ -226,4 +227,19 @@ TEST(ParticleFileTest, CancelledSaveDialogWritesNothing)
     EXPECT_EQ(platform::ActiveFileDialog(), nullptr);
     EXPECT_EQ(filesIn("."), before);
     EXPECT_FALSE(std::filesystem::exists(".json"));
+}
+
+TEST(ParticleFileTest, ANumberThatIsNoNumberIsWrittenAsZero)
+{
+    // What a bar takes when "inf" or "nan" is typed, or a number past the float range.
+    ParticleConfig config = SampleConfig();
+    config.LifeTime = std::numeric_limits<float>::infinity();
+    config.SpeedHigh = std::numeric_limits<float>::quiet_NaN();
+    config.Radius.x = -std::numeric_limits<float>::infinity();
+    ParticleConfig read = SampleConfig();
+    EXPECT_EQ(ReadText(FormatParticleData(config), read), "");
+    EXPECT_EQ(read.LifeTime, 0.0f);
+    EXPECT_EQ(read.SpeedHigh, 0.0f);
+    EXPECT_EQ(read.Radius.x, 0.0f);
+    EXPECT_FLOAT_EQ(read.Radius.y, SampleConfig().Radius.y);
 }

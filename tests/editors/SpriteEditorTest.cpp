@@ -1,11 +1,12 @@
 // The sprite editor's rules that need no window: a sheet goes only into a texture type the game can
 // draw, the description text reads back through the game's reader whatever the names hold, a
-// description that cannot be written leaves the old one whole, and an animation must not end before
-// it starts.
+// description that cannot be written leaves the old one whole, a number that is none is written as
+// 0, and an animation must not end before it starts.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <iterator>
+#include <limits>
 
 #include "data/CapturedReports.h"
 #include "data/FullDisk.h"
@@ -126,4 +127,25 @@ TEST_F(SpriteEditorPreview, AnAnimationEndingBeforeItStartsIsRefused)
     gEditedSprite = SpriteInfo();
     numAnimation = selectAnimation = setFrameStart = setFrameEnd = 0;
     newAnimationName.clear();
+}
+
+TEST(SpriteEditorTest, ANumberThatIsNoNumberIsWrittenAsZero)
+{
+    SpriteInfo sprite;
+    sprite.frameCount = 1;
+    sprite.frameSize = Vector3(std::numeric_limits<float>::infinity(), 0.5f, 0.0f);
+    sprite.frameOffsets = {Vector3(std::numeric_limits<float>::quiet_NaN(), 0.0f, 0.0f)};
+    sprite.frameTimes = {-std::numeric_limits<float>::infinity()};
+    sprite.animations["idle"] = AnimationRange(0.0f, std::numeric_limits<float>::infinity(), 0.0f);
+    TempFolder folder;
+    const std::string path = folder.Write("odd.json", FormatSpriteDescription(sprite, 30, "sheet.png", 1));
+
+    ResourceManager::LoadedSprite read;
+    CaptureReports([&] { // the image itself is missing, which is reported
+        ASSERT_EQ(ResourceManager::ResourceManager::ReadSpriteFile(path, read), ResourceManager::SpriteFileResult::Loaded);
+    });
+    EXPECT_EQ(read.info.frameSize.x, 0.0f);
+    EXPECT_EQ(read.info.frameOffsets.at(0).x, 0.0f);
+    EXPECT_EQ(read.info.frameTimes.at(0), 0.0f);
+    EXPECT_EQ(read.info.animations.at("idle").y, 0.0f);
 }
