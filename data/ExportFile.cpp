@@ -6,6 +6,7 @@
 #include <set>
 
 #include "platform/FileDialog.h"
+#include "platform/MessageBox.h"
 #include "platform/TweakBar.h"
 
 namespace
@@ -117,15 +118,32 @@ std::string NamedTwice(const std::vector<std::pair<std::string, std::string>>& f
     return std::string();
 }
 
-std::string FirstExisting(const std::vector<std::string>& files)
+std::vector<std::string> Existing(const std::vector<std::string>& files)
 {
+    std::vector<std::string> existing;
     for (const std::string& file : files)
     {
         std::error_code error;
         if (std::filesystem::exists(file, error))
-            return file;
+            existing.push_back(file);
     }
-    return std::string();
+    return existing;
+}
+
+// The question before existing files are replaced. A set is named by the chosen name, its files by
+// what they add to it.
+std::string ReplaceQuestion(const std::string& chosen, const std::vector<std::string>& existing,
+                            const std::string& setName)
+{
+    if (setName.empty())
+        return existing.front() + " exists. Replace it?";
+    std::string files;
+    for (const std::string& file : existing)
+    {
+        const bool added = file.size() > chosen.size() && file.compare(0, chosen.size(), chosen) == 0;
+        files += (files.empty() ? "" : ", ") + (added ? file.substr(chosen.size()) : file);
+    }
+    return "The " + setName + " " + chosen + " exists (" + files + "). Replace it?";
 }
 }
 
@@ -163,24 +181,34 @@ bool WriteFilesWhole(const std::vector<std::pair<std::string, std::string>>& fil
 }
 
 void ChooseExportFile(const std::string& folder, std::function<std::vector<std::string>(const std::string&)> filesOf,
-                      std::function<void(const std::string&)> write)
+                      std::function<void(const std::string&)> write, const std::string& setName)
 {
-    platform::ChooseSaveFile(folder, [filesOf, write](const std::optional<std::string>& path) {
+    platform::ChooseSaveFile(folder, [filesOf, write, setName](const std::optional<std::string>& path) {
         if (!path || path->empty())
             return;
         const std::string chosen = *path;
         // Asked once the dialog has gone, as every question of the bars is.
-        platform::TweakBarDefer([filesOf, write, chosen] {
-            const std::string existing = FirstExisting(filesOf(chosen));
+        platform::TweakBarDefer([filesOf, write, setName, chosen] {
+            const std::vector<std::string> existing = Existing(filesOf(chosen));
             if (existing.empty())
             {
                 write(chosen);
                 return;
             }
-            platform::TweakBarConfirm("ERROR", existing + " exists. Replace it?", [write, chosen](bool yes) {
+            platform::TweakBarConfirm("ERROR", ReplaceQuestion(chosen, existing, setName), [write, chosen](bool yes) {
                 if (yes)
                     write(chosen);
             });
         });
     });
+}
+
+void ReportExported(const std::vector<std::string>& files, const std::string& note)
+{
+    std::string text = "Exported to:";
+    for (const std::string& file : files)
+        text += "\n" + file;
+    if (!note.empty())
+        text += "\n\n" + note;
+    platform::ShowMessageBox("ERROR", text);
 }

@@ -21,8 +21,12 @@ std::string JsonFileName(const std::string& path);
 bool WriteFilesWhole(const std::vector<std::pair<std::string, std::string>>& files, std::string& failed);
 
 // The save dialog of an export, opened in folder. filesOf gives the files a chosen name writes; when
-// one of them exists the person is asked "<file> exists. Replace it?" first. write gets the chosen name
-// once it may write: never after a cancelled dialog or a "no". The answers arrive later, from the
-// message pump.
+// one of them exists the person is asked first: "<file> exists. Replace it?" for an export of one
+// file, "The <setName> <chosen> exists (<the files that do>). Replace it?" for a set. write gets the
+// chosen name once it may write: never after a cancelled dialog or a "no". The answers arrive later,
+// from the message pump.
 void ChooseExportFile(const std::string& folder, std::function<std::vector<std::string>(const std::string&)> filesOf,
-                      std::function<void(const std::string&)> write);
+                      std::function<void(const std::string&)> write, const std::string& setName = std::string());
+
+// Tells the person where an export wrote, one file a line, followed by note when there is one.
+void ReportExported(const std::vector<std::string>& files, const std::string& note = std::string());

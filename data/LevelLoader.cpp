@@ -1,5 +1,6 @@
 #include "data/LevelLoader.h"
 
+#include <algorithm>
 #include <iostream>
 #include <list>
 #include <map>
@@ -23,6 +24,10 @@ namespace
 {
 using nameBaseObject::BaseObj;
 using nameGameObj::GameObj;
+
+constexpr const char* kNoPlayerStartWarning =
+    "The level has no player start, so the game will run it without a player. Place one as a prop "
+    "named Vesker where the player is to start.";
 
 // Creates the object and sets its flip bit; null (reported) when the kind has no creator.
 BaseObj* Place(const char* factory, const std::string& kind, void* record, const LevelObjectEntry& entry)
@@ -252,7 +257,16 @@ bool LoadLevelDestructibles(const std::string& base)
 
 void SaveLevelFiles()
 {
-    ChooseExportFile(kLevelDataFolder, LevelFilePaths, [](const std::string& base) {
-        WriteLevelFiles(base, CollectLevel(), [](int type) { return gResourceManager.FindSpriteFileByType(type); });
-    });
+    ChooseExportFile(
+        kLevelDataFolder, LevelFilePaths,
+        [](const std::string& base) {
+            const LevelFileSet level = CollectLevel();
+            if (!WriteLevelFiles(base, level, [](int type) { return gResourceManager.FindSpriteFileByType(type); }))
+                return;
+            const bool hasStart =
+                std::any_of(level.props.begin(), level.props.end(),
+                            [](const LevelObjectEntry& entry) { return entry.objectFactory == kPlayerFactory; });
+            ReportExported(LevelFilePaths(base), hasStart ? std::string() : kNoPlayerStartWarning);
+        },
+        "level");
 }

@@ -22,9 +22,11 @@ bool LoadLevelEvents(const std::string& base);
 bool LoadLevelDestructibles(const std::string& base);
 
 // The level editor's export: asks for a base path in the level folder and writes every level file
-// of what the level lists hold, asking first when one of those files exists. A cancelled dialog or a
-// "no" writes nothing. Enemies, event objects and blocks
-// leave GameStateManager::levelObjects on the way, which keeps only the props (and the player prop).
+// of what the level lists hold, asking first, naming the level, when one of those files exists. A
+// cancelled dialog or a "no" writes nothing. A written level is reported with its files, and with a
+// warning when no prop named kPlayerObjectName gives it a player start. Enemies, event objects and
+// blocks leave GameStateManager::levelObjects on the way, which keeps only the props (and the player
+// prop).
 void SaveLevelFiles();
 
 constexpr const char* kPlayerInfoPath = "./bin/data/player_data/player.json";

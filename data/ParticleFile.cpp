@@ -172,7 +172,10 @@ void SaveParticleData(const ParticleConfig& config)
 {
     ChooseExportFile(
         kParticleFolder, [](const std::string& path) { return std::vector<std::string>{JsonFileName(path)}; },
-        [config](const std::string& path) { WriteParticleFile(path, config); });
+        [config](const std::string& path) {
+            if (WriteParticleFile(path, config))
+                ReportExported({JsonFileName(path)});
+        });
 }
 
 namespace

@@ -14,7 +14,8 @@
 // "<path> failed to load, continue loading..." and leaves config as it was.
 void LoadParticleData(const std::string& path, ParticleConfig& config);
 // Opens the save dialog in "./bin/data/particle_data"; the config as it is now is written to the
-// chosen file (asked first when it exists), or nowhere after a cancelled dialog or a "no".
+// chosen file (asked first when it exists), and where it went is said, or nowhere after a cancelled
+// dialog or a "no".
 void SaveParticleData(const ParticleConfig& config);
 
 // Reads the members of the root's "ParticleData" (nothing without it); a member that is missing or of

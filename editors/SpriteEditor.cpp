@@ -486,7 +486,10 @@ void ExportJSONCallback()
     ChooseExportFile(
         gResourceManager.spriteDataPath,
         [](const std::string& path) { return std::vector<std::string>{JsonFileName(path)}; },
-        [text](const std::string& path) { WriteSpriteDescription(path, text); });
+        [text](const std::string& path) {
+            if (WriteSpriteDescription(path, text))
+                ReportExported({JsonFileName(path)});
+        });
 }
 
 bool WriteSpriteDescription(const std::string& path, const std::string& text)

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "data/CapturedReports.h"
 #include "data/LevelFileReader.h"
+#include "data/LevelFileWriter.h"
 #include "data/LevelLoader.h"
 #include "data/TempFolder.h"
 #include "data/TypeRecords.h"
@@ -317,5 +319,33 @@ TEST_F(LevelLoaderTest, ChainedLinesKeepTheirPointsThroughSavesAndLoads)
         // The next round saves what this one wrote, loaded back.
         gCollisionManager.DestroyLevelLines();
         LoadLevelCollision(base);
+    }
+}
+
+TEST_F(LevelLoaderTest, AnExportSaysWhereItWroteAndWarnsOfALevelWithoutAPlayerStart)
+{
+    LoadAll(kSample, true);
+    TempFolder folder;
+    struct Case
+    {
+        const char* what;
+        bool withStart;
+    };
+    for (const Case& c : {Case{"the sample, with its start", true}, Case{"its start deleted", false}})
+    {
+        if (!c.withStart)
+            gGameStateManager.levelObjects.remove_if([](nameBaseObject::BaseObj* object) { return object->name == "Vesker"; });
+        const std::string base = folder.Path() + (c.withStart ? "with" : "without");
+        const Reports reports = ExportTo(base);
+        // Beside what the sprite folder lookups report, one box says where the level went.
+        const auto said = std::find_if(reports.boxes.begin(), reports.boxes.end(),
+                                       [](const std::string& box) { return box.rfind("Exported to:", 0) == 0; });
+        ASSERT_NE(said, reports.boxes.end()) << c.what;
+        for (const std::string& file : LevelFilePaths(base))
+        {
+            EXPECT_TRUE(std::filesystem::exists(file)) << c.what << ": " << file;
+            EXPECT_NE(said->find("\n" + file), std::string::npos) << c.what << ": " << *said;
+        }
+        EXPECT_EQ(said->find("no player start") != std::string::npos, !c.withStart) << c.what << ": " << *said;
     }
 }

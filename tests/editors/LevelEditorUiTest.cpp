@@ -15,6 +15,7 @@
 #include "data/LevelFileReader.h"
 #include "data/TempFolder.h"
 #include "data/TypeRecords.h"
+#include "editors/CaughtBoxes.h"
 #include "editors/EditorRun.h"
 #include "editors/LevelEditor.h"
 #include "engine/Camera.h"
@@ -153,7 +154,12 @@ TEST(LevelEditorUiTest, PlacedPropEnemyPlayerAndLinesAreExportedAndLoadInALevel)
         levelHasProp = HasPropNamed("rock");
         levelHasPlayer = gGameStateManager.player != nullptr;
     });
-    script.Run(GS_LEVEL_EDITOR, f + 4, folder.Path() + "save.txt");
+    std::vector<std::string> boxes;
+    {
+        const CaughtBoxes caught;
+        script.Run(GS_LEVEL_EDITOR, f + 4, folder.Path() + "save.txt");
+        boxes = caught.texts;
+    }
 
     EXPECT_EQ(question, "Are you sure you want to load map? Current map data will be lost..");
     EXPECT_EQ(editorEnemies, 1u);
@@ -164,7 +170,12 @@ TEST(LevelEditorUiTest, PlacedPropEnemyPlayerAndLinesAreExportedAndLoadInALevel)
     EXPECT_TRUE(levelHasProp);
     EXPECT_TRUE(levelHasPlayer) << "the level places the player where the editor put its start";
 
-    EXPECT_EQ(exportQuestion, gExportedBase + "_Enemy.json exists. Replace it?");
+    EXPECT_EQ(exportQuestion, "The level " + gExportedBase + " exists (_Enemy.json). Replace it?");
+    const auto said = std::find_if(boxes.begin(), boxes.end(),
+                                   [](const std::string& box) { return box.rfind("Exported to:", 0) == 0; });
+    ASSERT_NE(said, boxes.end()) << "the export says where it wrote";
+    EXPECT_NE(said->find("\n" + gExportedBase + "_Props.json"), std::string::npos) << *said;
+    EXPECT_EQ(said->find("no player start"), std::string::npos) << "the start was placed: " << *said;
     // The enemy stood still the second and more from its placing to the export.
     EXPECT_NEAR(enemyAtExport.x, enemyPlacedAt.x, 1e-3f);
     EXPECT_NEAR(enemyAtExport.y, enemyPlacedAt.y, 1e-3f);

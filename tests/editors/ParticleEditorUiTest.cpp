@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "data/ParticleFile.h"
+#include "editors/CaughtBoxes.h"
 #include "editors/EditorRun.h"
 #include "editors/ParticleEditor.h"
 #include "data/TempFolder.h"
@@ -36,8 +37,12 @@ TEST(ParticleEditorUiTest, TypedLifeTimeRunsLiveAndIsExportedAndReadBack)
         .Screenshot(kSettled + 48, "particle_editor_export.png")
         .TypeLine(kSettled + 50, folder.Path() + "flare") // the ending comes with the export
         .At(kSettled + 56, [&] { question = platform::TweakBarOpenQuestion(); })
-        .PressKey(kSettled + 57, SDL_SCANCODE_RETURN)
-        .Run(GS_PARTICLE_EDITOR, kSettled + 76, folder.Path() + "save.txt");
+        .PressKey(kSettled + 57, SDL_SCANCODE_RETURN);
+    {
+        const CaughtBoxes boxes;
+        script.Run(GS_PARTICLE_EDITOR, kSettled + 76, folder.Path() + "save.txt");
+        EXPECT_TRUE(boxes.Has("Exported to:\n" + exported)) << "the export says where it wrote";
+    }
 
     EXPECT_EQ(question, exported + " exists. Replace it?");
 

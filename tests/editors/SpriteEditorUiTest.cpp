@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "data/TempFolder.h"
+#include "editors/CaughtBoxes.h"
 #include "editors/EditorRun.h"
 #include "editors/SpriteEditor.h"
 #include "graphics/ResourceManager.h"
@@ -75,8 +76,12 @@ TEST(SpriteEditorUiTest, ImportedSheetWithANewAnimationIsExportedAndReadBack)
             questionWhileHeld = platform::TweakBarOpenQuestion();
             whileHeld = ReadWholeFile(exported);
         })
-        .PressKey(kSettled + 103 + kHeldEnterFrames, SDL_SCANCODE_RETURN)
-        .Run(GS_SPRITE_EDITOR, kSettled + 118 + kHeldEnterFrames, folder.Path() + "save.txt");
+        .PressKey(kSettled + 103 + kHeldEnterFrames, SDL_SCANCODE_RETURN);
+    {
+        const CaughtBoxes boxes;
+        script.Run(GS_SPRITE_EDITOR, kSettled + 118 + kHeldEnterFrames, folder.Path() + "save.txt");
+        EXPECT_TRUE(boxes.Has("Exported to:\n" + exported)) << "the export says where it wrote";
+    }
 
     EXPECT_EQ(question, exported + " exists. Replace it?");
     EXPECT_EQ(afterRefusal, "an older description") << "a no leaves the old file as it was";
