@@ -53,6 +53,8 @@ void DropPortrait(namePropsClass::PropsClass* portrait)
 
 void SceneManager::StartDialogue(const std::string& section)
 {
+    if (LeavingState())
+        return;
     dialogueActive = true;
     if (Camera::Camera* camera = gGraphicsManager.camera)
     {

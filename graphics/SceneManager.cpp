@@ -293,6 +293,11 @@ bool SceneManager::StateFadePending() const
            (stateChangeApplied && gGameStateManager.nextState != gGameStateManager.currentState);
 }
 
+bool SceneManager::LeavingState() const
+{
+    return stateChangeApplied && gGameStateManager.nextState != gGameStateManager.currentState;
+}
+
 void SceneManager::FadeInFromBlack(float rate)
 {
     fadeScreen->alpha = 1.0f;
@@ -336,12 +341,16 @@ void SceneManager::ApplyStateChange(void* stateId)
 
 void SceneManager::FadeToBlack(float rate)
 {
+    if (LeavingState())
+        return;
     fadeScreen->alpha = 0.0f;
     gProcessManager.AddTween(1.0f, RateOrOne(rate), &fadeScreen->alpha, false, false);
 }
 
 void SceneManager::ShowAreaTitle(const std::string& name, unsigned colour)
 {
+    if (LeavingState())
+        return;
     if (const HeroHooks* hero = LevelHero())
         hero->freeze();
     gProcessManager.AddTween(kTitleDim, kTitleDimSpeed, &fadeScreen->alpha, false, false);
@@ -354,6 +363,8 @@ void SceneManager::ShowAreaTitle(const std::string& name, unsigned colour)
 
 void SceneManager::ShowCinematicBars(int mode)
 {
+    if (LeavingState())
+        return;
     barsMode = mode;
     if (mode == 1)
         gProcessManager.AddObjectTween(kBarsInScaleY, cinematicBar, &cinematicBar->scale.y, kBarsSpeed, true);

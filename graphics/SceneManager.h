@@ -199,6 +199,10 @@ private:
     void KeepStateFadeRunning();
     void UpdateAreaTitle(float dt);
     void UpdateLevelUp(float dt);
+    // The fade has ended and the loop leaves the state at this frame's end: what the level starts now
+    // (a talk trigger stepped on later in the frame, a title card, a cut-scene's bars or black) would
+    // open in the next state, so it is not started.
+    bool LeavingState() const;
     // Puts back at once what a dialogue holds: the bars, portraits, line and zoom rate, and while it
     // runs also its box, handler and camera settings.
     void CloseDialogueNow();

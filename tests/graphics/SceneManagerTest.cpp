@@ -183,6 +183,36 @@ TEST_F(SceneManagerTest, AnAskAfterTheFadeHasEndedStartsNoFadeIntoTheNextState)
     EXPECT_EQ(gGameStateManager.nextState, GS_LEVEL1_PART5);
 }
 
+TEST_F(SceneManagerTest, NothingALevelStartsAfterTheFadeHasEndedOpensInTheNextState)
+{
+    gGameStateManager.currentState = gGameStateManager.nextState = GS_LEVEL1_PART2;
+    scene.fadeScreen->alpha = 0.0f;
+    scene.FadeToState(GS_LEVEL1_PART3, 10.0f);
+    for (int i = 0; i < 60 && gGameStateManager.nextState == GS_LEVEL1_PART2; ++i)
+        Frame();
+    ASSERT_EQ(gGameStateManager.nextState, GS_LEVEL1_PART3);
+    // Later in that frame: a talk trigger, a title card, a cut-scene's bars and its black.
+    scene.StartDialogue("#intro");
+    scene.ShowAreaTitle("Cave", 0x00FFFF);
+    scene.ShowCinematicBars(1);
+    scene.FadeToBlack(1.0f);
+    // The loop enters the next state, which fades in from black.
+    gGameStateManager.currentState = gGameStateManager.nextState;
+    scene.FadeInFromBlack(1.0f);
+    Frames(300);
+    EXPECT_FALSE(scene.dialogueActive);
+    EXPECT_EQ(scene.dialogueHandlerId, -1);
+    EXPECT_TRUE(gEventManager.inputChannels[ACTION].empty());
+    EXPECT_FALSE(scene.dialogueText.visible);
+    EXPECT_FLOAT_EQ(scene.portraits[0]->position.y, -30.0f);
+    EXPECT_FLOAT_EQ(scene.cinematicBar->scale.y, 85.0f);
+    EXPECT_FALSE(scene.areaTitle.active);
+    EXPECT_FALSE(scene.areaTitle.nameLine.visible);
+    EXPECT_TRUE(scene.canPause);
+    EXPECT_FALSE(gGraphicsManager.blurOn);
+    EXPECT_NEAR(scene.fadeScreen->alpha, 0.0f, 0.01f);
+}
+
 TEST_F(SceneManagerTest, DialogueShowsOneLinePerConfirmThenEnds)
 {
     gGraphicsManager.camera->targetZoom = 60.0f;
