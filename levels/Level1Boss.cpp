@@ -54,7 +54,7 @@ void Follow(nameGameObj::GameObj* object)
 
 void Level1BossInit()
 {
-    const bool hasPlayer = BuildLevel(kLayout, true);
+    const bool hasPlayer = BuildLevel(kLayout);
     gLevel1Genbu = nullptr;
     // Genbu looks for the hero when it is made; a props file without one gives no fight.
     if (hasPlayer)

@@ -21,7 +21,7 @@ LevelTriggers triggers;
 
 void Level1Part1Init()
 {
-    BuildLevel(kLayout, true);
+    BuildLevel(kLayout);
     triggers.Add(kTalkPoint, kTalkRadius, StartDialogueAction("#level1part1"));
     triggers.Add(kExitPoint, kExitRadius, FadeToStateAction(GS_LEVEL1_PART2));
     FadeInLevel(kLayout.music, true, true);

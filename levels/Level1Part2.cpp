@@ -17,7 +17,7 @@ LevelTriggers triggers;
 
 void Level1Part2Init()
 {
-    BuildLevel(kLayout, true);
+    BuildLevel(kLayout);
     triggers.Add(kTalkPoint, kTalkRadius, StartDialogueAction("#level1part2"));
     triggers.Add(kExitPoint, kExitRadius, FadeToStateAction(GS_LEVEL1_PART3));
     FadeInLevel(kLayout.music, true, true);

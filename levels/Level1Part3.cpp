@@ -1,6 +1,5 @@
 // Level 1, part 3 (state 4): the upper galleries of the deep cave. Two talks, then the way down to the
-// lowest tunnel, below the camera's bottom bound. This part leaves the collision debug drawing as the
-// previous state left it.
+// lowest tunnel, below the camera's bottom bound.
 #include "levels/CaveLayouts.h"
 
 namespace
@@ -20,7 +19,7 @@ LevelTriggers triggers;
 
 void Level1Part3Init()
 {
-    BuildLevel(kLayout, false);
+    BuildLevel(kLayout);
     FadeInLevel(kLayout.music, true, true);
     triggers.Add(kFirstTalkPoint, kFirstTalkRadius, StartDialogueAction("#level1part3"));
     triggers.Add(kSecondTalkPoint, kSecondTalkRadius, StartDialogueAction("#level1part3dialogue2"));

@@ -25,7 +25,7 @@ void Level1Part4MoveAndTalk(void*)
 
 void Level1Part4Init()
 {
-    BuildLevel(kLayout, false);
+    BuildLevel(kLayout);
     FadeInLevel(kLayout.music, true, true);
     triggers.Add(kExitPoint, kExitRadius, FadeToStateAction(GS_LEVEL1_BOSS));
     triggers.Add(kDoorPoint, kDoorRadius, Level1Part4MoveAndTalk);

@@ -70,14 +70,13 @@ void CreateParallaxProps(const LevelLayout& layout)
     game.levelLineProp = CreateLevelProp(game.propInfo);
 }
 
-bool BuildLevel(const LevelLayout& layout, bool hideCollisionDebug)
+bool BuildLevel(const LevelLayout& layout)
 {
     ClampCamera(layout);
-    if (hideCollisionDebug)
-        HideCollisionDebug();
+    HideCollisionDebug();
     gCollisionManager.groups[COLLISION_GROUP::EDITOR_PICK].active = false;
     CreateParallaxProps(layout);
-    return LoadLevelWithPlayer(layout.basePath, hideCollisionDebug);
+    return LoadLevelWithPlayer(layout.basePath, true);
 }
 
 bool LoadLevelWithPlayer(const std::string& base, bool hideCollisionDebug)

@@ -39,11 +39,11 @@ struct LevelLayout
     SoundIndex music = 0;
 };
 
-// The building half of Init. With hideCollisionDebug the collision debug sprites are hidden before
-// and after the level files (some levels leave them as the previous state left them). Returns whether
-// the level has its player: a props file without the player's entry is reported, and the level then
-// runs without the steps that need the player (health, triggers, release).
-bool BuildLevel(const LevelLayout& layout, bool hideCollisionDebug);
+// The building half of Init. The collision debug sprites are hidden before and after the level files,
+// however the level was entered (the view is on at start-up). Returns whether the level has its
+// player: a props file without the player's entry is reported, and the level then runs without the
+// steps that need the player (health, triggers, release).
+bool BuildLevel(const LevelLayout& layout);
 // The level-file half of BuildLevel, for levels that make their own props first (the tiled ones):
 // the files of basePath with the player, the start positions and the health after a death.
 bool LoadLevelWithPlayer(const std::string& basePath, bool hideCollisionDebug);

@@ -32,7 +32,7 @@ LevelTriggers triggers;
 
 void TutorialInit()
 {
-    BuildLevel(kLayout, true);
+    BuildLevel(kLayout);
     for (const Lesson& lesson : kLessons)
         triggers.Add(lesson.point, lesson.radius, StartDialogueAction(lesson.section));
     triggers.Add(kExitPoint, kExitRadius, FadeToStateAction(GS_LEVEL1_PART1));

@@ -46,7 +46,7 @@ nameLevelScript::LevelLayout TestLayout()
 
 void TestLevelInit()
 {
-    nameLevelScript::BuildLevel(TestLayout(), true);
+    nameLevelScript::BuildLevel(TestLayout());
 }
 
 void TestLevelFree()

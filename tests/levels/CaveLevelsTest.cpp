@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "engine/CollisionManager.h"
+#include "engine/ShapeSprite.h"
 #include "levels/LevelWorld.h"
 
 namespace
@@ -49,4 +51,21 @@ TEST_F(CaveLevelsTest, EachTriggerFiresItsActionOnceAndFreeCancelsTheRest)
 {
     for (const CaveLevel& level : CaveLevels())
         ExpectEachTriggerFiresOnceAndFreeCancelsAll(level.id, level.triggers, false);
+}
+
+TEST_F(CaveLevelsTest, EachPartStartedDirectlyHidesTheCollisionDebugViewThatIsOnAtStartUp)
+{
+    for (const CaveLevel& level : CaveLevels())
+    {
+        SCOPED_TRACE("state " + std::to_string(level.id));
+        ShowCollisionDebugSprites(true);
+        gCollisionManager.debugDraw = true;
+        Init(level.id);
+        EXPECT_FALSE(gCollisionManager.debugDraw);
+        ASSERT_FALSE(gCollisionManager.debugSprites.empty());
+        for (nameShapeClass::ShapeClass* sprite : gCollisionManager.debugSprites)
+            EXPECT_TRUE(sprite->IsFlagSet(HIDDEN)) << sprite->name;
+        Free(level.id);
+        ResetScene();
+    }
 }

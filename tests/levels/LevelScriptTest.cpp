@@ -72,7 +72,7 @@ protected:
 
 TEST_F(LevelScriptTest, BuildsTheBackdropAndClampsTheCamera)
 {
-    EXPECT_TRUE(BuildLevel(Layout("tests/data/records/levels/cave"), true));
+    EXPECT_TRUE(BuildLevel(Layout("tests/data/records/levels/cave")));
     GameStateManager::GameStateManager& game = gGameStateManager;
     ASSERT_NE(game.bgProp, nullptr);
     ASSERT_NE(game.fgProp, nullptr);
@@ -100,14 +100,14 @@ TEST_F(LevelScriptTest, ADeadHeroComesBackWithFullHealth)
 {
     gPlayerData.MaxHealth = 120.0f;
     gPlayerData.CurrHealth = 0.0f;
-    BuildLevel(Layout("tests/data/records/levels/cave"), true);
+    BuildLevel(Layout("tests/data/records/levels/cave"));
     EXPECT_FLOAT_EQ(gPlayerData.CurrHealth, 120.0f);
 }
 
 TEST_F(LevelScriptTest, ALevelWithoutItsPlayerEntryRunsWithoutThePlayerSteps)
 {
     testing::internal::CaptureStderr();
-    EXPECT_FALSE(BuildLevel(Layout("tests/data/records/levels/noplayer"), true));
+    EXPECT_FALSE(BuildLevel(Layout("tests/data/records/levels/noplayer")));
     EXPECT_NE(testing::internal::GetCapturedStderr().find("has no player entry"), std::string::npos);
     EXPECT_EQ(gGameStateManager.player, nullptr);
     LevelTriggers triggers;
@@ -122,14 +122,14 @@ TEST_F(LevelScriptTest, ALevelWithoutItsPlayerEntryRunsWithoutThePlayerSteps)
 TEST_F(LevelScriptTest, TriggerIdsAreNeverReusedAndNoneSurvivesFree)
 {
     LevelTriggers triggers;
-    BuildLevel(Layout("tests/data/records/levels/cave"), true);
+    BuildLevel(Layout("tests/data/records/levels/cave"));
     const int first = triggers.Add(Vector3(100.0f, 0.0f, 0.0f), 5.0f, [](void*) {});
     FreeLevel(0, triggers);
     EXPECT_TRUE(triggers.Ids().empty());
     EXPECT_TRUE(gEventManager.events.empty());
 
     // The restarted level numbers its triggers on: the old id names nothing of the new level.
-    BuildLevel(Layout("tests/data/records/levels/cave"), true);
+    BuildLevel(Layout("tests/data/records/levels/cave"));
     int fired = 0;
     const int second = triggers.Add(Vector3(100.0f, 0.0f, 0.0f), 5.0f, [&fired](void*) { ++fired; });
     EXPECT_NE(second, first);
