@@ -14,6 +14,8 @@ HudReminder::HudReminder()
 {
     text.SetText("Press Q to add skill points");
     text.visible = false;
+    // It fades in from nothing: a level entered without points to spend must not flash it.
+    text.alpha = 0.0f;
     text.position = Vector3(-32.5f, 16.0f, 0.0f);
     text.scale = Vector3(kSmallest, kSmallest, 0.0f);
     text.lineLength = kLineLength;

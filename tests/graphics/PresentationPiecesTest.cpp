@@ -152,3 +152,18 @@ TEST(HudReminderTest, FadesInAndPulsesBetweenItsSizesOnlyWhileWanted)
     RunFor(1.05f, [&] { reminder.Update(kFrame, false); });
     EXPECT_FALSE(reminder.text.visible);
 }
+
+TEST(HudReminderTest, ANewReminderNeverShowsBeforeItIsWanted)
+{
+    HudReminder reminder;
+    int shownFrames = 0;
+    RunFor(1.5f, [&] {
+        // The scene lists it as shown every frame a hero is in the level, points or not.
+        reminder.text.visible = true;
+        reminder.Update(kFrame, false);
+        shownFrames += (reminder.text.visible && reminder.text.alpha > 0.0f) ? 1 : 0;
+    });
+    EXPECT_EQ(shownFrames, 0);
+    RunFor(0.5f, [&] { reminder.Update(kFrame, true); });
+    EXPECT_NEAR(reminder.text.alpha, 0.5f, 0.02f) << "it fades in from nothing";
+}
