@@ -13,6 +13,7 @@
 #include "graphics/SceneManager.h"
 #include "player/PlayerData.h"
 #include "support/TestSprite.h"
+#include "support/TextInk.h"
 
 namespace
 {
@@ -252,6 +253,37 @@ TEST_F(SceneManagerTest, DialogueShowsOneLinePerConfirmThenEnds)
     Frames(300);
     EXPECT_FALSE(scene.dialogueText.visible);
     EXPECT_NEAR(scene.cinematicBar->scale.y, 85.0f, 0.5f);
+}
+
+// The right portrait, at x 20, is 10 wide while it speaks; the left one ends at x -15.
+TEST_F(SceneManagerTest, EveryShippedLineWrapsBetweenThePortraits)
+{
+    constexpr float kRightPortraitLeftEdge = 15.0f;
+    constexpr float kLeftPortraitRightEdge = -15.0f;
+    const GlyphTable glyphs = ShippedGlyphs();
+    DialogData shipped;
+    shipped.path = "./bin/data/dialog/";
+    shipped.ext = ".txt";
+    shipped.Load(nameSceneManager::kDialogueScript);
+    ASSERT_FALSE(shipped.sections.empty());
+    scene.dialog = shipped;
+    int lines = 0;
+    for (const auto& [name, section] : shipped.sections)
+    {
+        scene.StartDialogue(name);
+        WaitForBox();
+        for (int line = 0; line < section.lineCount; ++line)
+        {
+            const Span ink = InkOf(scene.dialogueText, glyphs);
+            EXPECT_LT(ink.right, kRightPortraitLeftEdge) << name << ": \"" << scene.dialogueText.text << "\"";
+            EXPECT_GT(ink.left, kLeftPortraitRightEdge) << name << ": \"" << scene.dialogueText.text << "\"";
+            ++lines;
+            Confirm();
+        }
+        ASSERT_FALSE(scene.dialogueActive) << name;
+        Frames(300);
+    }
+    EXPECT_EQ(lines, 65);
 }
 
 TEST_F(SceneManagerTest, ConfirmsUnderThePauseMenuAreIgnored)

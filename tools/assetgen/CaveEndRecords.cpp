@@ -218,8 +218,8 @@ const char* kDialogue =
     "0 That light on the plain... that is no sunrise.\n"
     "1 Ilvra is burning. Whatever woke the beasts of this cave has reached the city first.\n"
     "0 Then there is no time to rest. Which way?\n"
-    "1 Through the forest below. It is the shortest road, and the darkest.\n"
-    "0 I have walked out of one darkness today. I can walk through another.\n";
+    "1 Through the forest below. It is the shortest road, and the darkest one.\n"
+    "0 I walked out of one darkness today. I can walk through another one.\n";
 
 } // namespace
 

@@ -146,14 +146,14 @@ const char* kDialogue =
     "0 These galleries fall away like steps for a giant.\n"
     "1 They were carved by water long ago. Follow them down, but mind the edges.\n"
     "#level1part3dialogue2 - 0 - 1\n"
-    "1 The rock ends here. Below runs the oldest tunnel of the mountain.\n"
+    "1 The rock ends here. Beneath it runs the oldest tunnel of all.\n"
     "0 And it runs back the way we came?\n"
     "1 Under our feet, then far to the east. Drop down and follow it west first.\n"
     "#level1part4 - 0 - 1\n"
     "1 Stop. Behind that door sleeps the guardian of the cave, a beast with a shell of stone.\n"
     "0 Then I will wake it, and it will let me pass.\n"
     "1 Its shell turns any blade. Wait until it opens, then strike with everything you have.\n"
-    "0 Understood. Stay behind me, Vorirod.\n";
+    "0 Understood. Vorirod, stay behind me.\n";
 
 } // namespace
 

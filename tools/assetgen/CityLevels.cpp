@@ -236,7 +236,7 @@ const char* kDialogue =
     "0 So this is the city. Not one window is dark, and yet the streets are empty.\n"
     "1 The people hide behind their shutters. Something watches these roofs at night.\n"
     "0 Watches? From where?\n"
-    "1 From above. Keep to the rooftops and keep moving. Whatever it is, it has seen you already.\n"
+    "1 From above. Keep to the rooftops and keep on moving. Whatever it is, it has seen you.\n"
     "#level3End - 0 - 1\n"
     "1 Stop. That tower ahead is its nest. Do you feel it looking at you?\n"
     "0 An eye... a single great eye, and a shadow standing under it.\n"
