@@ -333,7 +333,11 @@ void PlayerMenu::RefreshStats()
     skillPoints.SetText("Skill Points : " + std::to_string(gPlayerData.SkillPoints));
     levelText.SetText("LEVEL " + std::to_string(gPlayerData.Level));
     levelText.visible = true;
-    expValue.SetText(std::to_string(gPlayerData.CurrExp) + " / " + std::to_string(gPlayerData.LevelExp));
+    // At the top level there is no next one to count towards.
+    if (gPlayerData.Level >= kMaxCharacterLevel)
+        expValue.SetText("MAX");
+    else
+        expValue.SetText(std::to_string(gPlayerData.CurrExp) + " / " + std::to_string(gPlayerData.LevelExp));
     hpValue.SetText(std::to_string(static_cast<int>(gPlayerData.MaxHealth)));
     attackValue.SetText(std::to_string(static_cast<int>(gPlayerData.damageMultiplier * gPlayerData.Attack)));
     defenseValue.SetText(std::to_string(static_cast<int>(gPlayerData.Defense)));

@@ -132,3 +132,18 @@ TEST_F(PlayerMenuTest, ASkillAtItsTopLevelCannotRise)
     Tap(KEY_NUMPAD_4);
     EXPECT_EQ(MenuState(), "LevelingSkill");
 }
+
+TEST_F(PlayerMenuTest, TheNextLevelShowsTheEXPStillToGoUntilTheTopLevelThenMax)
+{
+    gPlayerData.AddExp(50);
+    Tap(KEY_Q);
+    ASSERT_TRUE(Menu().isOpen);
+    EXPECT_EQ(Menu().expValue.text, "50 / 100");
+    Tap(KEY_Q);
+    gPlayerData.AddExp(1000000);
+    ASSERT_EQ(gPlayerData.Level, kMaxCharacterLevel);
+    Tap(KEY_Q);
+    ASSERT_TRUE(Menu().isOpen);
+    EXPECT_EQ(Menu().levelText.text, "LEVEL 10");
+    EXPECT_EQ(Menu().expValue.text, "MAX");
+}
