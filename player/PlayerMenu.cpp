@@ -41,6 +41,7 @@ constexpr int kRows = 5;
 constexpr float kHighlightGlide = 15.0f;
 constexpr float kMenuBlur = 1.5f;
 const Vector3 kPanelScale(80.0f, 50.0f, 0.0f); // the whole screen
+constexpr float kHintRowY = -22.5f;
 
 const char* const kIconNames[PlayerMenu::kSkillCount] = {"Capacity", "Mastery", "Time",  "SBlade",    "Synchro",
                                                         "Defence",  "Attack",  "Speed", "LifeSteal", "Combo"};
@@ -75,9 +76,10 @@ const Line kLines[] = {
     {&PlayerMenu::promptText, "Level Up?", -2.4f, -13.75f, 2.5f, 30},
     {&PlayerMenu::yesText, "Yes", -2.4f, -15.75f, 1.0f, 30},
     {&PlayerMenu::noText, "No", -2.4f, -17.75f, 2.0f, 30},
-    {&PlayerMenu::navigateHint, "W, A, S, D to navigate", -35.0f, -22.75f, 1.5f, 50},
-    {&PlayerMenu::selectHint, "Numpad 4 to select", 25.0f, -22.75f, 1.5f, 50},
-    {&PlayerMenu::cancelHint, "Numpad 5 to cancel", 25.0f, -23.75f, 1.5f, 50},
+    // The hints share one row between the panels and the gold border, clear of both.
+    {&PlayerMenu::navigateHint, "W, A, S, D to navigate", -35.0f, kHintRowY, 1.5f, 50},
+    {&PlayerMenu::selectHint, "Numpad 4 to select", 25.0f, kHintRowY, 1.5f, 50},
+    {&PlayerMenu::cancelHint, "Numpad 5 to cancel", 10.0f, kHintRowY, 1.5f, 50},
 };
 
 bool Released(int key)

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "engine/Props.h"
 #include "player/PlayerMenu.h"
 #include "support/PlayerWorld.h"
+#include "support/TextInk.h"
 
 using namespace namePlayerMenu;
 
@@ -146,4 +150,40 @@ TEST_F(PlayerMenuTest, TheNextLevelShowsTheEXPStillToGoUntilTheTopLevelThenMax)
     ASSERT_TRUE(Menu().isOpen);
     EXPECT_EQ(Menu().levelText.text, "LEVEL 10");
     EXPECT_EQ(Menu().expValue.text, "MAX");
+}
+
+TEST_F(PlayerMenuTest, TheHintsLieApartBetweenThePanelsAndTheGoldBorder)
+{
+    // The panel's picture: its boxes end 20.5 below the middle of the screen, and the inner edge of
+    // its gold border runs 23.25 below it and 38.25 to either side. A glyph's ink is 50/64 of its cell.
+    constexpr float kBoxesBottom = -20.5f;
+    constexpr float kBorderBottom = -23.25f;
+    constexpr float kBorderSide = 38.25f;
+    constexpr float kInkHalfHeight = 0.39f; // of the glyph size
+    struct Box
+    {
+        float left, right, bottom, top;
+    };
+    const GlyphTable glyphs = ShippedGlyphs();
+    Tap(KEY_Q);
+    ASSERT_TRUE(Menu().isOpen);
+    std::vector<std::pair<const TextItem*, Box>> hints;
+    for (const TextItem* hint : {&Menu().navigateHint, &Menu().selectHint, &Menu().cancelHint})
+    {
+        ASSERT_TRUE(hint->visible) << hint->text;
+        const Span ink = InkOf(*hint, glyphs);
+        const float halfHeight = kInkHalfHeight * hint->scale.y;
+        const Box box{ink.left, ink.right, hint->position.y - halfHeight, hint->position.y + halfHeight};
+        EXPECT_LT(box.top, kBoxesBottom) << hint->text;
+        EXPECT_GT(box.bottom, kBorderBottom) << hint->text;
+        EXPECT_GT(box.left, -kBorderSide) << hint->text;
+        EXPECT_LT(box.right, kBorderSide) << hint->text;
+        for (const auto& [other, otherBox] : hints)
+        {
+            const bool apart = box.right < otherBox.left || otherBox.right < box.left || box.top < otherBox.bottom ||
+                               otherBox.top < box.bottom;
+            EXPECT_TRUE(apart) << hint->text << " over " << other->text;
+        }
+        hints.emplace_back(hint, box);
+    }
 }
