@@ -459,7 +459,12 @@ void PauseMenu::ShowPage(Page page)
 void PauseMenu::HidePage(Page page)
 {
     for (int i = page.first; i < page.last; ++i)
+    {
+        // The next page's heading slides into the same row: this one, sliding out, would cross it.
+        if (kTexts[i].title)
+            texts[i].visible = false;
         gProcessManager.AddTween(HiddenX(i), kTextSpeed, &texts[i].position.x, false, true);
+    }
 }
 
 void PauseMenu::SelectRow(int bar, float x)

@@ -361,4 +361,62 @@ TEST_F(PauseMenuTest, ClosingGivesBackTheFadeScreenItFound)
         EXPECT_NEAR(alpha, c.last, 0.01f);
     }
 }
+
+// Every page's heading sits in one row with the others: going into a page and back, no two headings
+// are seen across each other.
+TEST_F(PauseMenuTest, NoHeadingCrossesAnotherOnTheWayIntoAPageOrBack)
+{
+    const GlyphTable glyphs = ShippedGlyphs();
+    const float halfWidth =
+        GraphicsManager::kScreenFixedDistance * std::tan(GraphicsManager::kFieldOfView / 2.0f) * GraphicsManager::kAspect;
+    // Each page's first text is its heading.
+    const int headings[] = {PauseMenu::kMainPage.first,      PauseMenu::kSoundPage.first,
+                            PauseMenu::kVideoPage.first,     PauseMenu::kHowToPlayPage.first,
+                            PauseMenu::kCreditsPage.first,   PauseMenu::kQuitPage.first};
+    const auto headingsCross = [&] {
+        for (int i : headings)
+        {
+            for (int j : headings)
+            {
+                const TextItem& a = Menu().texts[i];
+                const TextItem& b = Menu().texts[j];
+                if (i >= j || !a.visible || !b.visible)
+                    continue;
+                const Span inkA = InkOf(a, glyphs);
+                const Span inkB = InkOf(b, glyphs);
+                if (std::max({inkA.left, inkB.left, -halfWidth}) < std::min({inkA.right, inkB.right, halfWidth}))
+                    return true;
+            }
+        }
+        return false;
+    };
+    struct Case
+    {
+        const char* page;
+        int downsToIt;   // from SOUND on the main page
+        int downsToBack; // from the page's first button
+    };
+    const Case cases[] = {{"SOUND", 0, 6}, {"VIDEO", 1, 1}, {"HOW TO PLAY", 2, 0}, {"CREDITS", 3, 0}, {"QUIT", 5, 1}};
+    Toggle();
+    for (const Case& c : cases)
+    {
+        int crossedFrames = 0;
+        const auto pressAndWatch = [&](int key) {
+            Tap(key);
+            for (int i = 0; i < 60; ++i)
+            {
+                Frame();
+                crossedFrames += headingsCross() ? 1 : 0;
+            }
+        };
+        for (int i = 0; i < c.downsToIt; ++i)
+            Press(KEY_DOWN);
+        pressAndWatch(KEY_ENTER);
+        for (int i = 0; i < c.downsToBack; ++i)
+            Press(KEY_DOWN);
+        pressAndWatch(KEY_ENTER);
+        EXPECT_EQ(crossedFrames, 0) << c.page;
+        EXPECT_EQ(Cursor(), "SoundButtonState") << c.page;
+    }
+}
 }
