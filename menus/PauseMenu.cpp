@@ -35,7 +35,7 @@ constexpr int kPortraitType = 7;
 constexpr int kBarTexture = 700;
 constexpr int kBackgroundLayer = 20;
 constexpr int kBarLayer = 21;
-constexpr int kTextLayer = 22;
+constexpr int kTextLayer = 28; // above the credits roll its credits page plays (layers 26 and 27)
 constexpr int kHowToPlayLayer = 25;
 constexpr float kBackgroundAlpha = 0.5f;
 constexpr float kBackgroundOutX = 100.0f;
@@ -228,6 +228,12 @@ void PauseMenu::MakeProps()
     background->persistent = true;
     background->alpha = kBackgroundAlpha;
     MenuPieces::Show(background, false);
+    // The roll was laid out for a black screen: on its page the dimmed level and the hero's HUD, which
+    // its header would cover, go black behind it.
+    creditsBackdrop = MenuPieces::MakeProp("Pause_CreditsBG", kMenuPictureType, TEXTURE_TYPE::FADESCREENBLK,
+                                           kBackgroundLayer, Vector3(), Vector3(80, 50, 0));
+    creditsBackdrop->persistent = true;
+    MenuPieces::Show(creditsBackdrop, false);
     for (int i = 0; i < kBarCount; ++i)
     {
         auto* bar = MenuPieces::MakeProp("pause_selection_bar", kMenuPictureType, kBarTexture, kBarLayer,
@@ -379,7 +385,7 @@ void PauseMenu::Open()
 
 void PauseMenu::Close()
 {
-    DestroyCredits();
+    EndCredits();
     DestroyHowToPlayPicture();
     stateMachine->ForceState("EndState");
     isOpen = false;
@@ -392,7 +398,7 @@ void PauseMenu::ShutForStateChange()
 {
     if (!holdingWorld)
         return;
-    DestroyCredits();
+    EndCredits();
     DestroyHowToPlayPicture();
     stateMachine->paused = true;
     HideAll();
@@ -562,6 +568,7 @@ void PauseMenu::EnterCreditStateOnEnter()
     // (the window closed on a page): the level's teardown must leave them to the menu.
     credits = new CREDIT::CreditClass(true);
     credits->stateMachine->SetInitialState("PresidentState");
+    MenuPieces::Show(creditsBackdrop, true);
 }
 
 void PauseMenu::EnterExitStateOnEnter()
@@ -586,7 +593,7 @@ void PauseMenu::ExitHowToPlayStateOnEnter()
 void PauseMenu::ExitCreditStateOnEnter()
 {
     HidePage(kCreditsPage);
-    DestroyCredits();
+    EndCredits();
 }
 
 void PauseMenu::VolumeRow(nameSoundManager::SoundManager::VolumeControl& control, bool& muted)
@@ -670,6 +677,12 @@ void PauseMenu::DestroyCredits()
 {
     delete credits;
     credits = nullptr;
+}
+
+void PauseMenu::EndCredits()
+{
+    DestroyCredits();
+    MenuPieces::Show(creditsBackdrop, false);
 }
 
 void PauseMenu::DestroyHowToPlayPicture()

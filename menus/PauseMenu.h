@@ -76,6 +76,8 @@ public:
 
     namePropsClass::PropsClass* background = nullptr;
     CREDIT::CreditClass* credits = nullptr;
+    // Black behind the credits roll while its page shows.
+    namePropsClass::PropsClass* creditsBackdrop = nullptr;
     namePropsClass::PropsClass* howToPlayPicture = nullptr;
     bool isOpen = false;
     // From opening until RESUME or closing, or after QUIT until the change of state: the world is
@@ -117,6 +119,8 @@ private:
 
     void ColourFullscreenText();
     void DestroyCredits();
+    // The credits page goes: its roll and the black behind it.
+    void EndCredits();
     void DestroyHowToPlayPicture();
     // The menu hides and slides out (RESUME, closing, YES).
     void LeaveMenu(Page page);

@@ -6,10 +6,13 @@
 #include <string>
 
 #include "engine/GameObjectManager.h"
+#include "engine/AnimatedProp.h"
 #include "engine/Props.h"
+#include "graphics/HealthBar.h"
 #include "graphics/GraphicsManager.h"
 #include "menus/Credits.h"
 #include "menus/PauseMenu.h"
+#include "player/Player.h"
 #include "support/MenuWorld.h"
 #include "support/TextInk.h"
 
@@ -418,5 +421,70 @@ TEST_F(PauseMenuTest, NoHeadingCrossesAnotherOnTheWayIntoAPageOrBack)
         EXPECT_EQ(crossedFrames, 0) << c.page;
         EXPECT_EQ(Cursor(), "SoundButtonState") << c.page;
     }
+}
+
+// The roll on the credits page, laid out for a black screen: it shows on black beneath the page's
+// heading, and nothing of the level or the hero's HUD is seen behind it.
+TEST_F(PauseMenuTest, TheCreditsRollPlaysOnBlackBeneathThePageHeading)
+{
+    struct Rect
+    {
+        float left, right, bottom, top;
+        bool Overlaps(const Rect& o) const { return left < o.right && o.left < right && bottom < o.top && o.bottom < top; }
+        bool Covers(const Rect& o) const { return left <= o.left && right >= o.right && bottom <= o.bottom && top >= o.top; }
+    };
+    const float halfWidth =
+        GraphicsManager::kScreenFixedDistance * std::tan(GraphicsManager::kFieldOfView / 2.0f) * GraphicsManager::kAspect;
+    const float halfHeight = halfWidth / GraphicsManager::kAspect;
+    // The part of an object inside the screen.
+    const auto seen = [&](const nameGameObj::GameObj& object) {
+        return Rect{std::max(object.position.x - 0.5f * object.scale.x, -halfWidth),
+                    std::min(object.position.x + 0.5f * object.scale.x, halfWidth),
+                    std::max(object.position.y - 0.5f * object.scale.y, -halfHeight),
+                    std::min(object.position.y + 0.5f * object.scale.y, halfHeight)};
+    };
+    const GlyphTable glyphs = ShippedGlyphs();
+    Toggle();
+    for (int i = 0; i < 3; ++i)
+        Press(KEY_DOWN);
+    Press(KEY_ENTER);
+    ASSERT_NE(Menu().credits, nullptr);
+    const TextItem& heading = Menu().texts[PauseMenu::kCreditsPage.first];
+    int lowestRollLayer = 100;
+    int coveredFrames = 0;
+    for (int frame = 0; frame < 120; ++frame)
+    {
+        Frame();
+        const Span ink = InkOf(heading, glyphs);
+        const Rect headingBox{ink.left, ink.right, heading.position.y - 0.5f * heading.scale.y,
+                              heading.position.y + 0.5f * heading.scale.y};
+        bool covered = false;
+        for (const auto* sprite : Menu().credits->sprites)
+        {
+            if (sprite->IsFlagSet(HIDDEN))
+                continue;
+            lowestRollLayer = std::min(lowestRollLayer, sprite->layer);
+            covered = covered || (sprite->layer >= heading.layer && seen(*sprite).Overlaps(headingBox));
+        }
+        coveredFrames += covered ? 1 : 0;
+    }
+    EXPECT_EQ(coveredFrames, 0);
+
+    const PlayerHUD::PlayerHUD& hud = *player->hud;
+    for (const PlayerHUD::ObjectHUD* piece :
+         {hud.baseHUD, hud.healthHUD3, hud.healthHUD2, hud.healthHUD, hud.baseLogoHUD, hud.logoHUD})
+    {
+        bool blackedOut = false;
+        gGameObjectManager.AllObjects.ForEach([&](nameBaseObject::BaseObj* object) {
+            const auto* screen = dynamic_cast<const nameGameObj::GameObj*>(object);
+            blackedOut = blackedOut || (screen && !screen->IsFlagSet(HIDDEN) && screen->alpha >= 1.0f &&
+                                        screen->layer > piece->layer && screen->layer < lowestRollLayer &&
+                                        seen(*screen).Covers(seen(*piece)));
+        });
+        EXPECT_TRUE(blackedOut) << "a piece of the HUD in layer " << piece->layer;
+    }
+    Press(KEY_ENTER);
+    EXPECT_EQ(Menu().credits, nullptr);
+    EXPECT_TRUE(Menu().creditsBackdrop->IsFlagSet(HIDDEN)) << "back on the main page, the level shows dimmed again";
 }
 }
