@@ -44,8 +44,8 @@ using ObjectListIterator = std::list<nameGameObj::GameObj*>::iterator;
 class Renderer
 {
 public:
-    // The drawing of one frame, after the update: every layer, the tweak bars, the post passes and
-    // the present.
+    // The drawing of one frame, after the update: every layer, the post passes, the tweak bars over
+    // all of it, and the present.
     virtual void DrawFrame() = 0;
     // Draws [first, last), one texture type, in one draw call.
     virtual void DrawObjectRun(ObjectListIterator first, ObjectListIterator last, bool maskPass) = 0;

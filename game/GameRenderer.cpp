@@ -17,7 +17,6 @@ public:
         gGraphicsManager.CheckDevice();
         gGraphicsManager.BeginScene();
         gGameObjectManager.DrawWorldLayers();
-        gGraphicsManager.DrawTweakBars();
         gGraphicsManager.RenderFrame();
     }
 

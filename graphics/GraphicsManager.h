@@ -4,8 +4,9 @@
 // StartUp (fourth in the start order) makes the window and the device; Update (after the scene and
 // font managers) eases the blur, updates the camera and computes the view radius culling uses. Each
 // frame the game's renderer (game/GameRenderer.cpp) calls CheckDevice, BeginScene,
-// gGameObjectManager.DrawWorldLayers, DrawTweakBars and RenderFrame, which runs the mask and post
-// passes, draws the layers above 10 and presents. The engine reaches it only through that renderer.
+// gGameObjectManager.DrawWorldLayers and RenderFrame, which runs the mask and post passes, draws the
+// layers above 10, then the editors' tweak bars over everything, and presents. The engine reaches it
+// only through that renderer.
 // Matrices follow the row-vector convention (p' = p * M) with the game's own projection and view;
 // only the depth range is turned into GL's, so every position and size in world units holds as the
 // game was tuned. It must never draw outside the frame steps above (the splash runs the same ones).
@@ -106,7 +107,6 @@ public:
 
     // Starts the tweak bars for an editor and sizes them to the window.
     void InitAntTweakBar();
-    void DrawTweakBars();
 
     // Frame steps, in the order the loop calls them.
     void BeginScene();
@@ -160,6 +160,8 @@ public:
     int lastRunLayer = kInitialRunLayer;
 
 private:
+    // The bars with their questions and dialogs: the last thing drawn, so nothing of the game hides them.
+    void DrawTweakBars();
     bool CreateRenderTargets();
     void ReleaseRenderTargets();
     bool CreateShaders(std::string& log);

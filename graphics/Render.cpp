@@ -1,6 +1,6 @@
 // The frame: objects, emitters and text interleaved by layer into the back buffer, the two distortion
 // masks, the two refract passes (only inside the masks' rectangles, through the scene target) and the
-// blur pass, then the layers above 10 on top, and present. Every quad of a run of one texture goes
+// blur pass, then the layers above 10 on top, the editors' tweak bars over all of it, and present. Every quad of a run of one texture goes
 // out in a single draw, rasterised in order, so the picture is the one drawing them one by one gives.
 #include <algorithm>
 #include <climits>
@@ -585,10 +585,9 @@ void GraphicsManager::RenderFrame()
     platform::PixelRect refracted = objectRect;
     refracted.Include(emitterRect);
     // Where the taps hold and the world drew what it drew last frame, the last blur still holds but
-    // where it changed. The tweak bars draw into the scene unseen by the comparison, and a
-    // refraction changes pixels no quad names, so either changes the whole screen.
+    // where it changed. A refraction changes pixels no quad names, so it changes the whole screen.
     platform::PixelRect changed = screen;
-    if (sceneBlurred && worldKept && sceneBlurTaps == lastBlurTaps && !tweakBarsActive && refracted.Empty())
+    if (sceneBlurred && worldKept && sceneBlurTaps == lastBlurTaps && refracted.Empty())
         changed = ChangedWorldRect();
     if (!sceneBlurred && !refracted.Empty())
     {
@@ -637,6 +636,7 @@ void GraphicsManager::RenderFrame()
         clipping = false;
         platform::ClearScissor();
     }
+    DrawTweakBars();
     if (gInputManager.IsKeyTriggered(KEY_U))
         StartDebugBlur();
     if (frameCapture)

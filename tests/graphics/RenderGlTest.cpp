@@ -1,5 +1,6 @@
 // Draws a small known scene through the whole frame (world layers into the scene target, the object
-// mask, both refract passes, the blur pass, the screen-fixed overlay, present) and checks the pixels.
+// mask, both refract passes, the blur pass, the screen-fixed overlay, the tweak bars, present) and
+// checks the pixels.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -289,7 +290,6 @@ TEST_F(RenderGlTest, TweakBarsDrawIntoTheFrameAndStartAgainAfterTerminating)
         ASSERT_TRUE(gGraphicsManager.tweakBarsActive);
         gGraphicsManager.BeginScene();
         gGameObjectManager.DrawWorldLayers();
-        gGraphicsManager.DrawTweakBars();
         platform::Image withBars;
         gGraphicsManager.CaptureNextFrame(&withBars);
         gGraphicsManager.RenderFrame();
@@ -300,6 +300,77 @@ TEST_F(RenderGlTest, TweakBarsDrawIntoTheFrameAndStartAgainAfterTerminating)
     }
     const platform::Image after = Frame();
     EXPECT_EQ(after.pixels, plain.pixels) << "the sprites still draw after the bars' renderer ran";
+}
+
+// Green over the whole screen, from each of the things drawn after the world: an overlay sprite (a
+// cursor, a collision circle), particles of a world layer and of an overlay layer.
+TEST_F(RenderGlTest, TheBarsAndTheirQuestionShowOverOverlaySpritesAndParticles)
+{
+    constexpr int kPlainTexture = 950; // an entry without an image: its particles draw as plain squares
+    constexpr unsigned kGreen = 0x00FF00;
+    auto coveredBy = [](const Rgb& pixel) { return pixel.g > 150 && pixel.g > pixel.r + 100 && pixel.g > pixel.b + 100; };
+    gResourceManager.textures[kPlainTexture] = new ResourceManager::TextureEntry();
+    auto coverWithParticles = [](const char* name, int layer, float x) {
+        ParticleConfig cover;
+        cover.TextureType = kPlainTexture;
+        cover.Layer = layer;
+        cover.ParticlePerTick = 1;
+        cover.LifeTime = 10.0f;
+        cover.ScaleLow = 300.0f;
+        cover.ScaleHigh = 300.001f;
+        cover.OpacityStart = 1.0f;
+        cover.Modulation = kGreen;
+        ParticleSystem& particles = gGraphicsManager.particles;
+        particles.templates[name] = cover;
+        particles.CreateEmitter(name, name, x, 0.0f, 0.0f, 4)->Emit();
+        particles.drawCursor = particles.emitters.begin();
+    };
+    struct Case
+    {
+        const char* what;
+        std::function<void()> cover;
+    };
+    TestSprite* sheet = nullptr;
+    const Case cases[] = {
+        {"an overlay sprite",
+         [&] {
+             sheet = Add(kSquares, 20, Vector3(), Vector3(200.0f, 200.0f, 0.0f));
+             sheet->frame = 1;
+             sheet->colour = kGreen;
+         }},
+        {"particles of a world layer above its last sprite", [&] { coverWithParticles("world", 8, kCameraX); }},
+        {"particles of an overlay layer", [&] { coverWithParticles("overlay", 20, 0.0f); }},
+    };
+
+    gGraphicsManager.InitAntTweakBar();
+    ASSERT_TRUE(platform::TweakBarNew("bar"));
+    ASSERT_TRUE(platform::TweakBarAddButton("bar", "go", [] {}, "label='Go'"));
+    ASSERT_TRUE(platform::TweakBarDefine("bar position='10 10' size='150 80'"));
+    Frame();
+    platform::TweakBarConfirm("ERROR", "Replace it?", [](bool) {});
+    Frame();
+    platform::TweakItemBox button;
+    ASSERT_TRUE(platform::TweakBarFindItem("bar", "go", button));
+    const int buttonX = static_cast<int>(button.x + button.width * 0.1f);
+    const int buttonY = static_cast<int>(button.y + button.height * 0.5f);
+    for (const Case& c : cases)
+    {
+        c.cover();
+        const platform::Image frame = Frame();
+        EXPECT_TRUE(coveredBy(PixelAt(frame, 1, kHeight - 2))) << c.what << " covers the screen";
+        EXPECT_FALSE(coveredBy(PixelAt(frame, buttonX, buttonY))) << c.what << " hides the bar's button";
+        EXPECT_FALSE(coveredBy(PixelAt(frame, kWidth / 2, kHeight / 2))) << c.what << " hides the question";
+        if (c.what == cases[0].what)
+            SaveArtifact(frame, "bars_over_everything.png");
+        if (sheet)
+            sheet->SetFlag(HIDDEN, true);
+        gGraphicsManager.particles.emitters.clear();
+    }
+
+    platform::TweakBarTerminate();
+    gGraphicsManager.tweakBarsActive = false;
+    delete gResourceManager.textures[kPlainTexture];
+    gResourceManager.textures.erase(kPlainTexture);
 }
 
 TEST_F(RenderGlTest, TheFullScreenSwitchRebuildsTheTargetsAndComesBackToTheConfiguredSize)

@@ -18,7 +18,6 @@ platform::Image DrawFrame()
     platform::Image image;
     gGraphicsManager.BeginScene();
     gGameObjectManager.DrawWorldLayers();
-    gGraphicsManager.DrawTweakBars();
     gGraphicsManager.CaptureNextFrame(&image);
     gGraphicsManager.RenderFrame();
     return image;

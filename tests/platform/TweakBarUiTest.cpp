@@ -26,7 +26,6 @@ void DrawFrame()
 {
     gGraphicsManager.BeginScene();
     gGameObjectManager.DrawWorldLayers();
-    gGraphicsManager.DrawTweakBars();
     gGraphicsManager.RenderFrame();
 }
 
