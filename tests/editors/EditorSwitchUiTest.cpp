@@ -87,6 +87,7 @@ AfterTheSwitch ClickDuringTheFade(const char* button, const std::string& typed, 
     script.ClickItem(f += 6, "collisionBar", "CreateCollisionLine");
     script.PressKey(f += 6, SDL_SCANCODE_F8);
     script.ClickItem(f += 10, "mapBar", button);
+    script.Screenshot(f + 20, std::string("editor_fade_after_") + button + ".png");
     script.At(f += kFade, [&seen] {
         seen.state = gGameStateManager.currentState;
         seen.dialogOpen = platform::ActiveFileDialog() != nullptr;
