@@ -210,5 +210,6 @@ void ReportExported(const std::vector<std::string>& files, const std::string& no
         text += "\n" + file;
     if (!note.empty())
         text += "\n\n" + note;
-    platform::ShowMessageBox("ERROR", text);
+    // Not a failure, so not captioned "ERROR" as the failures are.
+    platform::ShowMessageBox("Export", text);
 }

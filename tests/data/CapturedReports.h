@@ -37,7 +37,9 @@ Reports CaptureReports(Call call)
 {
     Reports reports;
     platform::SetMessageSink([&](const std::string& caption, const std::string& text) {
-        EXPECT_EQ(caption, "ERROR");
+        // Failures are reported as "ERROR"; an export's word on where it wrote is no failure.
+        const bool exportReport = text.rfind("Exported to:", 0) == 0;
+        EXPECT_EQ(caption, exportReport ? "Export" : "ERROR") << text;
         reports.boxes.push_back(text);
     });
     testing::internal::CaptureStdout();
