@@ -1,7 +1,8 @@
 // The frame: objects, emitters and text interleaved by layer into the back buffer, the two distortion
 // masks, the two refract passes (only inside the masks' rectangles, through the scene target) and the
-// blur pass, then the layers above 10 on top, the editors' tweak bars over all of it, and present. Every quad of a run of one texture goes
-// out in a single draw, rasterised in order, so the picture is the one drawing them one by one gives.
+// blur pass, then the layers above 10 on top, the editors' tweak bars over all of it, and present.
+// Every quad of a run of one texture goes out in a single draw, rasterised in order, so the picture is
+// the one drawing them one by one gives.
 #include <algorithm>
 #include <climits>
 #include <cmath>

@@ -289,8 +289,7 @@ void SceneManager::FadeToState(int state, float rate, StateFadeCause cause)
 
 bool SceneManager::StateFadePending() const
 {
-    return fadingToState ||
-           (stateChangeApplied && gGameStateManager.nextState != gGameStateManager.currentState);
+    return fadingToState || LeavingState();
 }
 
 bool SceneManager::LeavingState() const
