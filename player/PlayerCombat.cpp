@@ -480,7 +480,9 @@ void Player::SetHudAlpha(float value)
 
 void Player::TakeDamage(float damage, const Vector3* knockback, bool force, unsigned tint)
 {
-    if (invulnerable || (gPlayerData.CurrHealth <= 0.0f && onGround) || (hurt && !force))
+    // A hero a dialogue holds still cannot dodge while the player reads, so nothing hurts him then.
+    if ((frozen && gSceneManager.dialogueActive) || invulnerable || (gPlayerData.CurrHealth <= 0.0f && onGround) ||
+        (hurt && !force))
         return;
     gSoundManager.Play(kHurtSound);
     if (!hurt)

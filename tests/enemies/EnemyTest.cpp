@@ -316,6 +316,36 @@ TEST_F(EnemyTest, AChaserStrikesFromFrameSevenOnAndOnlyOncePerSwing)
     EXPECT_EQ(StateOf(enemy), "ChasingState");
 }
 
+TEST_F(EnemyTest, AHeroADialogueHoldsStillIsNotHurtUntilTheTalkIsOver)
+{
+    gPlayerData.CurrHealth = gPlayerData.MaxHealth = 100.0f;
+    MakePlayer(Vector3(0.0f, kStandingY, 0.0f));
+    // As a dialogue holds him while the player reads.
+    player->frozen = true;
+    gSceneManager.dialogueActive = true;
+    Enemy* enemy = MakeEnemy("Scanvenger", Vector3(3.0f, kEnemyStandingY, 0.0f));
+    enemy->PushUpTimer = 0.0f;
+    const float heroX = player->position.x;
+    int swings = 0;
+    for (int i = 0; i < 600 && swings < 2; ++i)
+    {
+        const bool wasSwinging = StateOf(enemy) == "AttackState";
+        Frame();
+        swings += (!wasSwinging && StateOf(enemy) == "AttackState") ? 1 : 0;
+    }
+    ASSERT_EQ(swings, 2);
+    ASSERT_TRUE(RunEnemyUntil(enemy, "ChasingState", 120));
+    EXPECT_EQ(gPlayerData.CurrHealth, 100.0f);
+    EXPECT_FALSE(player->hurt);
+    EXPECT_NEAR(player->position.x, heroX, 0.01f);
+
+    gSceneManager.dialogueActive = false;
+    player->frozen = false;
+    for (int i = 0; i < 600 && gPlayerData.CurrHealth == 100.0f; ++i)
+        Frame();
+    EXPECT_LT(gPlayerData.CurrHealth, 100.0f);
+}
+
 TEST_F(EnemyTest, AFastFallBouncesAndASlowOneFollowsTheFloor)
 {
     Enemy* falling = MakeEnemy("Scanvenger", Vector3(50.0f, 12.0f, 0.0f));
