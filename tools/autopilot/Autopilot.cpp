@@ -200,9 +200,11 @@ public:
     }
 
 private:
-    // Replaying a recording: only says where the hero is, to compare with the recorded run.
-    void Watch(unsigned frame) const
+    // Replaying a recording: only says where the hero is, to compare with the recorded run. A dialogue
+    // seen here had its picture taken by the recording.
+    void Watch(unsigned frame)
     {
+        dialogueShot = dialogueShot || gSceneManager.dialogueActive;
         const namePlayer::Player* player = gGameStateManager.player;
         if (player != nullptr && frame % kProgressPeriod == 0)
             std::printf("autopilot: state %d frame %u at (%.1f, %.1f)\n", currentState, frame, player->position.x,

@@ -39,7 +39,14 @@ class NamahageFight : public BossFight
 public:
     FightTurn Frame(unsigned frame, namePlayer::Player& player) override
     {
-        const nameNamahage::Namahage* boss = FindObject<nameNamahage::Namahage>();
+        nameNamahage::Namahage* boss = FindObject<nameNamahage::Namahage>();
+        // The killing blow's picture, first of all: the fight may turn to a minion or walk again after it,
+        // and the victory talk opens before the fight looks at the demon once more.
+        if (boss != nullptr && boss->IsDefeated() && !defeatShot)
+        {
+            gEngine.replay.RequestShot("namahage-defeated");
+            defeatShot = true;
+        }
         const Vector3 at = player.position;
         const float feet = at.y - kFeetBelowCentre;
         if (feet < kBranchTop - 3.0f && player.onGround)
@@ -67,11 +74,6 @@ public:
         const float dx = wanted - at.x;
         Hold(KEY_D, dx > kReachedX);
         Hold(KEY_A, dx < -kReachedX);
-        if (boss != nullptr && boss->defeated && !defeatShot)
-        {
-            gEngine.replay.RequestShot("namahage-defeated");
-            defeatShot = true;
-        }
         if (boss == nullptr || boss->defeated)
             return FightTurn::Fighting;
         if (!fightShot && boss->health < nameNamahage::kStartHealth * kFightShotHealth)
